@@ -1,0 +1,7 @@
+# Compile through ccache when it is installed.
+find_program (CCACHE_PROGRAM ccache)
+
+if (CCACHE_PROGRAM)
+    set (CMAKE_C_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+    set (CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+endif()
