@@ -51,12 +51,17 @@ target_compile_definitions (quorvane_juce PUBLIC
     JUCE_DISPLAY_SPLASH_SCREEN=0
     JUCE_REPORT_APP_USAGE=0
     JUCE_VST3_CAN_REPLACE_VST2=0
-    JUCE_MODAL_LOOPS_PERMITTED=0
+    JUCE_MODAL_LOOPS_PERMITTED=1 # the tests pump the message loop
     JUCE_PLUGINHOST_VST3=1
     JUCE_SILENCE_XCODE_15_LINKER_WARNING=1)
 
 target_link_libraries (quorvane_juce PUBLIC
-    juce::juce_recommended_config_flags
+    juce::juce_recommended_config_flags)
+
+# Debian's JUCE decodes images with the system's libpng and libjpeg.
+if (TARGET juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
+    target_link_libraries (quorvane_juce PUBLIC juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
+endif()
 
 set_target_properties (quorvane_juce PROPERTIES
     POSITION_INDEPENDENT_CODE TRUE

@@ -70,7 +70,7 @@ function (quorvane_add_plugin target)
         else()
             set (destination "${QUORVANE_AAX_INSTALL_DIR}")
         endif()
-        install (DIRECTORY "$<TARGET_PROPERTY:${target}_${format},JUCE_PLUGIN_ARTEFACT_FILE>"
+        install (DIRECTORY "$<GENEX_EVAL:$<TARGET_PROPERTY:${target}_${format},JUCE_PLUGIN_ARTEFACT_FILE>>"
                  DESTINATION "${destination}" USE_SOURCE_PERMISSIONS)
     endforeach()
 endfunction()

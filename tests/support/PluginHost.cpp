@@ -1,0 +1,54 @@
+#include "PluginHost.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvane::test
+{
+juce::PluginDescription describePlugin (const juce::String& bundlePath)
+{
+    juce::VST3PluginFormat format;
+    juce::OwnedArray<juce::PluginDescription> descriptions;
+    format.findAllTypesForFile (descriptions, bundlePath);
+
+    if (descriptions.isEmpty())
+    {
+        ADD_FAILURE() << "no plug-in found in " << bundlePath;
+        return {};
+    }
+
+    return *descriptions.getFirst();
+}
+
+std::unique_ptr<juce::AudioPluginInstance> loadPlugin (const juce::String& bundlePath, double sampleRate, int blockSize)
+{
+    const auto description = describePlugin (bundlePath);
+
+    if (description.fileOrIdentifier.isEmpty())
+        return {};
+
+    juce::VST3PluginFormat format;
+    juce::String error;
+    auto instance = format.createInstanceFromDescription (description, sampleRate, blockSize, error);
+
+    if (instance == nullptr)
+        ADD_FAILURE() << "could not load " << bundlePath << ": " << error;
+
+    return instance;
+}
+
+juce::AudioProcessor::BusesLayout layoutOf (const juce::AudioChannelSet& input, const juce::AudioChannelSet& output)
+{
+    juce::AudioProcessor::BusesLayout layout;
+    layout.inputBuses.add (input);
+    layout.outputBuses.add (output);
+    return layout;
+}
+
+void pumpMessages (int milliseconds)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
+
+    while (juce::Time::getMillisecondCounter() < end)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+}
+} // namespace quorvane::test
