@@ -1,7 +1,29 @@
 #include "StateChunk.h"
 
+#include "SafeXml.h"
+
 namespace quorvane
 {
+namespace
+{
+    constexpr juce::uint32 chunkMagic = 0x21324356; // "VC2!"
+
+    // JUCE's AudioProcessor::getXmlFromBinary, with the text parsed as data only.
+    std::unique_ptr<juce::XmlElement> xmlFromChunk (const void* data, int sizeInBytes)
+    {
+        if (data == nullptr || sizeInBytes <= 8 || juce::ByteOrder::littleEndianInt (data) != chunkMagic)
+            return {};
+
+        const auto textLength = (int) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4));
+
+        if (textLength <= 0)
+            return {};
+
+        return parseXmlAsData (juce::String::fromUTF8 (static_cast<const char*> (data) + 8,
+                                                       juce::jmin (sizeInBytes - 8, textLength)));
+    }
+} // namespace
+
 void writeStateChunk (juce::AudioProcessorValueTreeState& apvts, juce::MemoryBlock& destination)
 {
     const auto state = apvts.copyState();
@@ -12,10 +34,7 @@ void writeStateChunk (juce::AudioProcessorValueTreeState& apvts, juce::MemoryBlo
 
 void readStateChunk (juce::AudioProcessorValueTreeState& apvts, const void* data, int sizeInBytes)
 {
-    if (data == nullptr)
-        return;
-
-    const auto xml = juce::AudioProcessor::getXmlFromBinary (data, sizeInBytes);
+    const auto xml = xmlFromChunk (data, sizeInBytes);
 
     if (xml != nullptr && xml->hasTagName (apvts.state.getType()))
         apvts.replaceState (juce::ValueTree::fromXml (*xml));

@@ -1,0 +1,84 @@
+#include "Presets.h"
+
+#include "SafeXml.h"
+
+namespace quorvane
+{
+namespace
+{
+    std::unique_ptr<juce::FileChooser> createChooser (const char* title, const juce::File& presetFolder)
+    {
+        return std::make_unique<juce::FileChooser> (juce::String::fromUTF8 (title), presetFolder, "*.xml", true, false, nullptr);
+    }
+
+    constexpr int saveFlags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles;
+    constexpr int loadFlags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
+} // namespace
+
+juce::File getPresetFolder (const ProductTexts& texts)
+{
+    const auto folder = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
+                            .getChildFile ("quorvane")
+                            .getChildFile (juce::String::fromUTF8 (texts.presetFolderName))
+                            .getChildFile ("user presets");
+    folder.createDirectory();
+    return folder;
+}
+
+std::unique_ptr<juce::FileChooser> createSavePresetChooser (const ProductTexts& texts, const juce::File& presetFolder)
+{
+    return createChooser (texts.saveDialogTitle, presetFolder);
+}
+
+std::unique_ptr<juce::FileChooser> createLoadPresetChooser (const ProductTexts& texts, const juce::File& presetFolder)
+{
+    return createChooser (texts.loadDialogTitle, presetFolder);
+}
+
+void savePresetToFile (juce::AudioProcessorValueTreeState& apvts, const juce::FileChooser& chooser)
+{
+    writePreset (apvts, chooser.getResult());
+}
+
+void loadPresetFromFile (juce::AudioProcessorValueTreeState& apvts, const juce::FileChooser& chooser)
+{
+    readPreset (apvts, chooser.getResult());
+}
+
+void writePreset (juce::AudioProcessorValueTreeState& apvts, juce::File file)
+{
+    if (file.getFullPathName().isEmpty())
+        return;
+
+    if (file.getFileExtension() != ".xml")
+        file = file.withFileExtension (".xml");
+
+    if (const auto xml = apvts.copyState().createXml())
+        xml->writeTo (file, {});
+}
+
+void readPreset (juce::AudioProcessorValueTreeState& apvts, const juce::File& file)
+{
+    if (! file.existsAsFile())
+        return;
+
+    const auto xml = parseXmlAsData (file.loadFileAsString());
+
+    if (xml != nullptr && xml->hasTagName (apvts.state.getType()))
+        apvts.replaceState (juce::ValueTree::fromXml (*xml));
+}
+
+void savePreset (juce::AudioProcessorValueTreeState& apvts, const ProductTexts& texts,
+                 std::unique_ptr<juce::FileChooser>& pending)
+{
+    pending = createSavePresetChooser (texts, getPresetFolder (texts));
+    pending->launchAsync (saveFlags, [&apvts] (const juce::FileChooser& chooser) { savePresetToFile (apvts, chooser); });
+}
+
+void loadPreset (juce::AudioProcessorValueTreeState& apvts, const ProductTexts& texts,
+                 std::unique_ptr<juce::FileChooser>& pending)
+{
+    pending = createLoadPresetChooser (texts, getPresetFolder (texts));
+    pending->launchAsync (loadFlags, [&apvts] (const juce::FileChooser& chooser) { loadPresetFromFile (apvts, chooser); });
+}
+} // namespace quorvane
