@@ -73,15 +73,12 @@ void CaldraAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     const auto hfGainValue = hfGain.load();
     const auto driveValue = drive.load();
 
-    const auto lowFrequency = pickOfThree (lfFreqValue, 50.0f, 100.0f, 200.0f);
-    const auto midFrequency = midFrequencies[juce::jlimit (0, 5, quorvane::truncateChoice (mfFreqValue))];
-    const auto highShape = quorvane::truncateChoice (hfModeValue) != 0 ? quorvane::BandShape::highShelf
-                                                                       : quorvane::BandShape::peak;
-    const auto highFrequency = pickOfThree (hfFreqValue, 7000.0f, 10000.0f, 15000.0f);
-
     if (filterActiveValue > quorvane::switchOnThreshold)
     {
-        highPassFilter.setDesign ({ quorvane::BandShape::highPass, sampleRate, highPassFrequency, highPassQ });
+        highPassFilter.setDesign ({ sampleRate }, [sampleRate]
+        {
+            return quorvane::BandDesign { quorvane::BandShape::highPass, sampleRate, highPassFrequency, highPassQ };
+        });
     }
     else
     {
@@ -89,12 +86,26 @@ void CaldraAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
         highPassFilter.setPassThrough();
     }
 
-    lowShelfFilter.setDesign ({ quorvane::BandShape::lowShelf, sampleRate, lowFrequency,
-                                calculateProportionalQ (lfGainValue), juce::Decibels::decibelsToGain (lfGainValue) });
-    midPeakFilter.setDesign ({ quorvane::BandShape::peak, sampleRate, midFrequency,
-                               calculateProportionalQ (mfGainValue), juce::Decibels::decibelsToGain (mfGainValue) });
-    highBandFilter.setDesign ({ highShape, sampleRate, highFrequency,
-                                calculateProportionalQ (hfGainValue), juce::Decibels::decibelsToGain (hfGainValue) });
+    lowShelfFilter.setDesign ({ sampleRate, { lfFreqValue, lfGainValue } }, [=]
+    {
+        return quorvane::BandDesign { quorvane::BandShape::lowShelf, sampleRate, pickOfThree (lfFreqValue, 50.0f, 100.0f, 200.0f),
+                                      calculateProportionalQ (lfGainValue), juce::Decibels::decibelsToGain (lfGainValue) };
+    });
+
+    midPeakFilter.setDesign ({ sampleRate, { mfFreqValue, mfGainValue } }, [=]
+    {
+        return quorvane::BandDesign { quorvane::BandShape::peak, sampleRate,
+                                      midFrequencies[juce::jlimit (0, 5, quorvane::truncateChoice (mfFreqValue))],
+                                      calculateProportionalQ (mfGainValue), juce::Decibels::decibelsToGain (mfGainValue) };
+    });
+
+    highBandFilter.setDesign ({ sampleRate, { hfModeValue, hfFreqValue, hfGainValue } }, [=]
+    {
+        const auto shape = quorvane::truncateChoice (hfModeValue) != 0 ? quorvane::BandShape::highShelf
+                                                                      : quorvane::BandShape::peak;
+        return quorvane::BandDesign { shape, sampleRate, pickOfThree (hfFreqValue, 7000.0f, 10000.0f, 15000.0f),
+                                      calculateProportionalQ (hfGainValue), juce::Decibels::decibelsToGain (hfGainValue) };
+    });
 
     const juce::dsp::AudioBlock<float> block (buffer);
 

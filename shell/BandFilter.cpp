@@ -11,6 +11,14 @@ bool BandDesign::operator== (const BandDesign& other) const noexcept
         && juce::exactlyEqual (gainFactor, other.gainFactor);
 }
 
+bool BandInputs::operator== (const BandInputs& other) const noexcept
+{
+    return juce::exactlyEqual (sampleRate, other.sampleRate)
+        && juce::exactlyEqual (values[0], other.values[0])
+        && juce::exactlyEqual (values[1], other.values[1])
+        && juce::exactlyEqual (values[2], other.values[2]);
+}
+
 BandFilter::BandFilter()
 {
     // Room for any coefficient set, so assigning one never reallocates.
@@ -66,6 +74,7 @@ void BandFilter::setDesign (const BandDesign& design) noexcept
     *duplicator.state = makeCoefficients (design);
     currentDesign = design;
     hasDesign = true;
+    hasInputs = false; // until the inputs-keyed setDesign records them
     coefficientsArePassThrough = false;
 }
 

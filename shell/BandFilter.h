@@ -27,6 +27,18 @@ struct BandDesign
     bool operator!= (const BandDesign& other) const noexcept { return ! operator== (other); }
 };
 
+/** What a band's design is made from: the sample rate and up to three raw
+    parameter values. Equal inputs give an equal design.
+*/
+struct BandInputs
+{
+    double sampleRate = 0.0;
+    float values[3] {};
+
+    bool operator== (const BandInputs& other) const noexcept;
+    bool operator!= (const BandInputs& other) const noexcept { return ! operator== (other); }
+};
+
 /** One equaliser band: a JUCE ProcessorDuplicator of IIR filters sharing one
     coefficient object, driven without touching the heap once prepared.
 
@@ -60,6 +72,22 @@ public:
     */
     void setDesign (const BandDesign& design) noexcept;
 
+    /** Sets the coefficients of the design that makeDesign returns, calling it
+        only when the inputs differ from those of the design in place: a band
+        whose parameters and sample rate did not change keeps its coefficients
+        without computing anything.
+    */
+    template <typename MakeDesign>
+    void setDesign (const BandInputs& inputs, MakeDesign&& makeDesign) noexcept
+    {
+        if (hasInputs && ! coefficientsArePassThrough && inputs == currentInputs)
+            return;
+
+        setDesign (makeDesign());
+        currentInputs = inputs;
+        hasInputs = hasDesign;
+    }
+
     /** Makes the band pass audio through unchanged (b0 = 1, a0 = 1). */
     void setPassThrough() noexcept;
 
@@ -86,6 +114,8 @@ private:
 
     BandDesign currentDesign;
     bool hasDesign = false;
+    BandInputs currentInputs;
+    bool hasInputs = false;
 
     // The order JUCE's coefficients would have (1 for pass-through) and the
     // order of the filters' state, to clear it where JUCE's order check would.
