@@ -1,5 +1,6 @@
 #include "CaldraAudioProcessor.h"
 
+#include "CaldraAudioProcessorEditor.h"
 #include "CaldraParameters.h"
 #include "CaldraTexts.h"
 
@@ -117,5 +118,5 @@ void CaldraAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 
 juce::AudioProcessorEditor* CaldraAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new CaldraAudioProcessorEditor (*this);
 }
