@@ -1,4 +1,5 @@
 #include <support/AudioMeasurement.h>
+#include <support/EditorTesting.h>
 #include <support/PluginHost.h>
 
 #include <gtest/gtest.h>
@@ -109,4 +110,13 @@ TEST (CaldraHost, RestoresItsStateThroughTheHost)
     for (auto i = 0; i < 10; ++i)
         EXPECT_FLOAT_EQ (destination->getParameters()[i]->getValue(), source->getParameters()[i]->getValue())
             << source->getParameters()[i]->getName (100);
+}
+
+TEST (CaldraHost, EditorOpensAndClosesWhileAudioRuns)
+{
+    auto plugin = loadPlugin (bundle);
+    ASSERT_NE (plugin, nullptr);
+
+    const auto sizes = openAndCloseEditorWhileProcessing (*plugin, 3);
+    EXPECT_EQ (sizes.size(), 3u);
 }
