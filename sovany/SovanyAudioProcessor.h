@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SovanyParameters.h"
+
 #include <shell/BandFilter.h>
 #include <shell/ShellAudioProcessor.h>
 
@@ -27,7 +29,15 @@ public:
     static float calculateProportionalQ (float gainDb) noexcept;
 
 private:
-    std::array<quorvane::BandFilter, 10> bandFilters;
+    using BandValues = std::array<std::atomic<float>*, sovany::numBands>;
+
+    BandValues lookUpBandValues() const;
+
+    // Raw parameter values, looked up once so the audio thread never searches.
+    const BandValues bandValues;
+    std::atomic<float>& drive;
+
+    std::array<quorvane::BandFilter, sovany::numBands> bandFilters;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SovanyAudioProcessor)
 };
