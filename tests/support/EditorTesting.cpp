@@ -32,7 +32,9 @@ juce::File saveScreenshot (const juce::Image& image, const juce::String& name)
     return file;
 }
 
-std::vector<juce::Rectangle<int>> openAndCloseEditorWhileProcessing (juce::AudioPluginInstance& plugin, int cycles)
+std::vector<juce::Rectangle<int>> openAndCloseEditorWhileProcessing (
+    juce::AudioPluginInstance& plugin, int cycles,
+    const std::function<void (juce::AudioProcessorEditor&)>& whileOpen)
 {
     std::vector<juce::Rectangle<int>> sizes;
     std::atomic<bool> running { true };
@@ -67,6 +69,10 @@ std::vector<juce::Rectangle<int>> openAndCloseEditorWhileProcessing (juce::Audio
         window.setContentOwned (editor, true);
         window.setVisible (true);
         pumpMessages (150);
+
+        if (whileOpen)
+            whileOpen (*editor);
+
         window.clearContentComponent();
         pumpMessages (20);
     }

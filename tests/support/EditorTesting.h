@@ -28,9 +28,12 @@ struct ControlLayout
 
 /** Opens a hosted plug-in's editor in a desktop window, lets it paint, and
     closes it again, `cycles` times, while another thread keeps calling
-    processBlock. Returns the sizes at which the editor opened.
+    processBlock. `whileOpen`, if given, runs with each editor once it has had
+    time to paint. Returns the sizes at which the editor opened.
 */
-std::vector<juce::Rectangle<int>> openAndCloseEditorWhileProcessing (juce::AudioPluginInstance& plugin, int cycles);
+std::vector<juce::Rectangle<int>> openAndCloseEditorWhileProcessing (
+    juce::AudioPluginInstance& plugin, int cycles,
+    const std::function<void (juce::AudioProcessorEditor&)>& whileOpen = {});
 
 /** Finds the first component on the desktop (a top-level window or a child of
     one) for which the predicate holds.
