@@ -52,6 +52,41 @@ juce::Label* valueBox (juce::Slider& slider)
     return nullptr;
 }
 
+// Points HOME at an empty folder for a test's lifetime, so that the preset
+// folder is created there and not in the user's own.
+struct ScopedHome
+{
+    ScopedHome()
+    {
+        folder.createDirectory();
+        setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
+    }
+
+    ~ScopedHome()
+    {
+        setenv ("HOME", previous.toRawUTF8(), 1);
+        folder.deleteRecursively();
+    }
+
+    const juce::String previous { juce::SystemStats::getEnvironmentVariable ("HOME", {}) };
+    const juce::File folder { juce::File::getSpecialLocation (juce::File::tempDirectory)
+                                  .getNonexistentChildFile ("caldra-editor-home", {}, false) };
+};
+
+template <typename ComponentType>
+ComponentType* findOnScreen (const juce::String& text = {})
+{
+    return dynamic_cast<ComponentType*> (findOnDesktop ([&text] (juce::Component& c)
+    {
+        auto* found = dynamic_cast<ComponentType*> (&c);
+
+        if constexpr (std::is_base_of_v<juce::Button, ComponentType>)
+            return found != nullptr && found->getButtonText() == text;
+        else
+            return found != nullptr;
+    }));
+}
+
 juce::String hex (juce::Colour colour)
 {
     return colour.toDisplayString (true);
@@ -491,4 +526,70 @@ TEST (LookAnaloque, HoverPressAndDisableChangeNothing)
     }
 
     toggle.setLookAndFeel (nullptr);
+}
+
+TEST_F (CaldraEditor, PresetDialogResultsReachTheTreeOnlyWhileTheEditorLives)
+{
+    const ScopedHome home;
+    const auto folder = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
+                            .getChildFile ("quorvane/Caldra/user presets");
+    ASSERT_TRUE (folder.isAChildOf (home.folder));
+
+    // Clicks a preset button and types a name into the dialog that opens.
+    const auto openDialog = [this, &folder] (Child presetButton, const char* title, const char* typed)
+    {
+        button (presetButton).triggerClick();
+        pumpMessages (100);
+
+        auto* dialog = findOnScreen<juce::FileChooserDialogBox>();
+        auto* browser = findOnScreen<juce::FileBrowserComponent>();
+        EXPECT_NE (dialog, nullptr) << title;
+
+        if (dialog == nullptr || browser == nullptr)
+            return false;
+
+        EXPECT_EQ (dialog->getName(), juce::String::fromUTF8 (title));
+        EXPECT_EQ (browser->getRoot(), folder);
+        browser->setFileName (typed);
+        return true;
+    };
+
+    const auto closeEditor = [this]
+    {
+        editor.reset();
+        pumpMessages (100);
+        EXPECT_EQ (findOnScreen<juce::FileChooserDialogBox>(), nullptr) << "the dialog went with the editor";
+        EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
+        reopen();
+    };
+
+    const auto confirm = [] (const char* verb)
+    {
+        auto* ok = findOnScreen<juce::TextButton> (verb);
+        ASSERT_NE (ok, nullptr) << verb;
+        ok->triggerClick();
+        pumpMessages (100);
+        EXPECT_EQ (findOnScreen<juce::FileChooserDialogBox>(), nullptr);
+    };
+
+    setParameter (processor, caldra::ids::lfGain, 4.0f);
+
+    ASSERT_TRUE (openDialog (savePresetChild, "Salva il tuo Preset di EQ...", "Warm"));
+    closeEditor();
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0) << "nothing saved";
+
+    ASSERT_TRUE (openDialog (savePresetChild, "Salva il tuo Preset di EQ...", "Warm"));
+    confirm ("Save");
+    EXPECT_TRUE (folder.getChildFile ("Warm.xml").existsAsFile()) << "a confirmed dialog saves";
+
+    setParameter (processor, caldra::ids::lfGain, 0.0f);
+
+    ASSERT_TRUE (openDialog (loadPresetChild, "Carica un Preset di EQ...", "Warm.xml"));
+    closeEditor();
+    EXPECT_EQ (processor.apvts.getRawParameterValue (caldra::ids::lfGain)->load(), 0.0f) << "nothing loaded";
+
+    ASSERT_TRUE (openDialog (loadPresetChild, "Carica un Preset di EQ...", "Warm.xml"));
+    confirm ("Open");
+    EXPECT_EQ (processor.apvts.getRawParameterValue (caldra::ids::lfGain)->load(), 4.0f) << "a confirmed dialog loads";
+    EXPECT_EQ (knob (lfGain).getValue(), 4.0);
 }

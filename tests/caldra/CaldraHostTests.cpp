@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 using namespace quorvane::test;
 
 namespace
@@ -24,6 +27,26 @@ void processWithHost (juce::AudioPluginInstance& plugin, juce::AudioBuffer<float
 {
     juce::MidiBuffer midi;
     plugin.processBlock (buffer, midi);
+}
+
+// The colour on the virtual display at a screen point, as 0xRRGGBB.
+juce::uint32 displayPixel (juce::Point<int> screenPoint)
+{
+    auto* display = XOpenDisplay (nullptr);
+
+    if (display == nullptr)
+        return 0;
+
+    juce::uint32 rgb = 0;
+
+    if (auto* image = XGetImage (display, DefaultRootWindow (display), screenPoint.x, screenPoint.y, 1, 1, AllPlanes, ZPixmap))
+    {
+        rgb = (juce::uint32) XGetPixel (image, 0, 0) & 0xffffffu;
+        XDestroyImage (image);
+    }
+
+    XCloseDisplay (display);
+    return rgb;
 }
 } // namespace
 
@@ -117,6 +140,46 @@ TEST (CaldraHost, EditorOpensAndClosesWhileAudioRuns)
     auto plugin = loadPlugin (bundle);
     ASSERT_NE (plugin, nullptr);
 
-    const auto sizes = openAndCloseEditorWhileProcessing (*plugin, 3);
-    EXPECT_EQ (sizes.size(), 3u);
+    // The plug-in paints into its own window inside the host's, so its pixels
+    // are read back from the display.
+    struct Probe
+    {
+        juce::Point<int> point;
+        juce::uint32 rgb;
+    };
+
+    const Probe probes[] { { { 375, 20 }, 0x17202a },   // header bar
+                           { { 590, 200 }, 0x212f3d },  // background
+                           { { 150, 200 }, 0x141c24 },  // first column line
+                           { { 87, 218 }, 0x232d37 },   // low gain knob's inner disc
+                           { { 415, 20 }, 0x323c46 } }; // bypass box, off
+
+    auto painted = 0;
+    const auto sizes = openAndCloseEditorWhileProcessing (*plugin, 3, [&] (juce::AudioProcessorEditor& editor)
+    {
+        const auto origin = editor.getScreenPosition();
+        const auto allPainted = [&]
+        {
+            for (const auto& probe : probes)
+                if (displayPixel (origin + probe.point) != probe.rgb)
+                    return false;
+
+            return true;
+        };
+
+        for (auto attempt = 0; attempt < 40 && ! allPainted(); ++attempt)
+            pumpMessages (50);
+
+        for (const auto& probe : probes)
+            EXPECT_EQ (juce::String::toHexString ((int) displayPixel (origin + probe.point)),
+                       juce::String::toHexString ((int) probe.rgb)) << probe.point.toString();
+
+        ++painted;
+    });
+
+    ASSERT_EQ (sizes.size(), 3u);
+    EXPECT_EQ (painted, 3);
+
+    for (const auto& size : sizes)
+        EXPECT_EQ (size, juce::Rectangle<int> (0, 0, 600, 390));
 }
