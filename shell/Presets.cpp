@@ -11,6 +11,29 @@ namespace
         return std::make_unique<juce::FileChooser> (juce::String::fromUTF8 (title), presetFolder, "*.xml", true, false, nullptr);
     }
 
+    // XmlElement::writeTo (File) misses a short write (a full disk) and would then
+    // put the cut text in place of an existing preset: the text goes to a file
+    // beside the target and replaces it only when all of it is there.
+    void replaceWithText (const juce::File& file, const juce::MemoryBlock& text)
+    {
+        juce::TemporaryFile temporary (file);
+
+        {
+            juce::FileOutputStream out (temporary.getFile());
+
+            if (! out.openedOk() || ! out.write (text.getData(), text.getSize()))
+                return;
+
+            out.flush();
+
+            if (out.getStatus().failed())
+                return;
+        }
+
+        if (temporary.getFile().getSize() == (juce::int64) text.getSize())
+            temporary.overwriteTargetFileWithTemporary();
+    }
+
     constexpr int saveFlags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles;
     constexpr int loadFlags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
 } // namespace
@@ -54,7 +77,11 @@ void writePreset (juce::AudioProcessorValueTreeState& apvts, juce::File file)
         file = file.withFileExtension (".xml");
 
     if (const auto xml = apvts.copyState().createXml())
-        xml->writeTo (file, {});
+    {
+        juce::MemoryOutputStream text;
+        xml->writeTo (text, {});
+        replaceWithText (file, text.getMemoryBlock());
+    }
 }
 
 void readPreset (juce::AudioProcessorValueTreeState& apvts, const juce::File& file)

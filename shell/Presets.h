@@ -22,7 +22,8 @@ void savePresetToFile (juce::AudioProcessorValueTreeState& apvts, const juce::Fi
 void loadPresetFromFile (juce::AudioProcessorValueTreeState& apvts, const juce::FileChooser& chooser);
 
 /** Writes the parameter tree as XML to the file, its extension made ".xml". An
-    empty path (a cancelled dialog) writes nothing.
+    empty path (a cancelled dialog) writes nothing, and a write that fails
+    leaves an existing file as it was.
 */
 void writePreset (juce::AudioProcessorValueTreeState& apvts, juce::File file);
 
