@@ -2,6 +2,7 @@
 #include <CaldraParameters.h>
 #include <LookAnaloque.h>
 
+#include <shell/BuildSettings.h>
 #include <shell/BypassParameter.h>
 #include <support/AudioMeasurement.h>
 #include <support/EditorTesting.h>
@@ -52,25 +53,32 @@ juce::Label* valueBox (juce::Slider& slider)
     return nullptr;
 }
 
-// Points HOME at an empty folder for a test's lifetime, so that the preset
-// folder is created there and not in the user's own.
-struct ScopedHome
+// Sets an environment variable for a test's lifetime; processes that JUCE
+// starts meanwhile inherit it.
+struct ScopedVariable
 {
-    ScopedHome()
+    ScopedVariable (const char* variableName, const juce::String& value) : name (variableName)
     {
-        folder.createDirectory();
-        setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
+        setenv (name, value.toRawUTF8(), 1);
     }
 
-    ~ScopedHome()
+    ~ScopedVariable()
     {
-        setenv ("HOME", previous.toRawUTF8(), 1);
-        folder.deleteRecursively();
+        setenv (name, previous.toRawUTF8(), 1);
     }
 
-    const juce::String previous { juce::SystemStats::getEnvironmentVariable ("HOME", {}) };
+    const char* name;
+    const juce::String previous { juce::SystemStats::getEnvironmentVariable (name, {}) };
+};
+
+// An empty folder that goes with everything in it.
+struct ScratchFolder
+{
+    ScratchFolder() { folder.createDirectory(); }
+    ~ScratchFolder() { folder.deleteRecursively(); }
+
     const juce::File folder { juce::File::getSpecialLocation (juce::File::tempDirectory)
-                                  .getNonexistentChildFile ("caldra-editor-home", {}, false) };
+                                  .getNonexistentChildFile ("caldra-editor-test", {}, false) };
 };
 
 template <typename ComponentType>
@@ -202,7 +210,7 @@ TEST_F (CaldraEditor, PaintsItsColoursWhereTheyBelong)
 TEST_F (CaldraEditor, PaintsItsTextsInTheirRectanglesAndColours)
 {
     const auto image = renderComponent (*editor);
-    saveScreenshot (image, "caldra-editor");
+    EXPECT_TRUE (saveScreenshot (image, "caldra-editor").existsAsFile()) << "the build keeps the editor's picture";
 
     struct Case
     {
@@ -530,7 +538,9 @@ TEST (LookAnaloque, HoverPressAndDisableChangeNothing)
 
 TEST_F (CaldraEditor, PresetDialogResultsReachTheTreeOnlyWhileTheEditorLives)
 {
-    const ScopedHome home;
+    // The preset folder goes below an empty home, not the user's own.
+    const ScratchFolder home;
+    const ScopedVariable homeVariable ("HOME", home.folder.getFullPathName());
     const auto folder = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
                             .getChildFile ("quorvane/Caldra/user presets");
     ASSERT_TRUE (folder.isAChildOf (home.folder));
@@ -592,4 +602,54 @@ TEST_F (CaldraEditor, PresetDialogResultsReachTheTreeOnlyWhileTheEditorLives)
     confirm ("Open");
     EXPECT_EQ (processor.apvts.getRawParameterValue (caldra::ids::lfGain)->load(), 4.0f) << "a confirmed dialog loads";
     EXPECT_EQ (knob (lfGain).getValue(), 4.0);
+}
+
+TEST_F (CaldraEditor, HelpAndDonateOpenCaldrasPagesAndHelpBox)
+{
+    // A stand-in for the desktop's browser launcher records the addresses.
+    const ScratchFolder scratch;
+    const auto launched = scratch.folder.getChildFile ("launched.txt");
+    const auto launcher = scratch.folder.getChildFile ("xdg-open");
+    launcher.replaceWithText ("#!/bin/sh\necho \"$1\" >> '" + launched.getFullPathName() + "'\n", false, false, "\n");
+    launcher.setExecutePermission (true);
+    const ScopedVariable path ("PATH", scratch.folder.getFullPathName() + ":"
+                                       + juce::SystemStats::getEnvironmentVariable ("PATH", {}));
+
+    const auto launchedAddresses = [&launched] (int expectedCount)
+    {
+        juce::StringArray lines;
+
+        for (auto attempt = 0; attempt < 100 && lines.size() < expectedCount; ++attempt)
+        {
+            pumpMessages (20);
+            lines.clear();
+            launched.readLines (lines);
+            lines.removeEmptyStrings();
+        }
+
+        return lines;
+    };
+
+    button (donate).triggerClick();
+    auto addresses = launchedAddresses (1);
+    ASSERT_EQ (addresses.size(), 1);
+    EXPECT_TRUE (addresses[0].startsWith ("https://")) << addresses[0];
+    EXPECT_TRUE (addresses[0].endsWith ("/quorvane")) << addresses[0];
+    EXPECT_EQ (findOnScreen<juce::AlertWindow>(), nullptr) << "donate shows nothing";
+
+    button (help).triggerClick();
+    addresses = launchedAddresses (2);
+    ASSERT_EQ (addresses.size(), 2);
+    EXPECT_EQ (addresses[1], "https://" + quorvane::BuildSettings::makerWebHost() + "/plugins/downloads/manual_Caldra.pdf");
+
+    auto* box = findOnScreen<juce::AlertWindow>();
+    ASSERT_NE (box, nullptr);
+    EXPECT_EQ (box->getName(), "Caldra Help & Manual");
+    EXPECT_EQ (box->getNumButtons(), 1);
+
+    auto* ok = findOnScreen<juce::TextButton> ("Ok");
+    ASSERT_NE (ok, nullptr);
+    ok->triggerClick();
+    pumpMessages (100);
+    EXPECT_EQ (findOnScreen<juce::AlertWindow>(), nullptr);
 }
