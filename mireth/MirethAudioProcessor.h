@@ -25,6 +25,18 @@ public:
     static float getMidQ (bool narrow) noexcept;
 
 private:
+    // Raw parameter values, looked up once so the audio thread never searches.
+    std::atomic<float>& hfFreq;
+    std::atomic<float>& hfGain;
+    std::atomic<float>& mfFreq;
+    std::atomic<float>& mfGain;
+    std::atomic<float>& mfHiQ;
+    std::atomic<float>& lfFreq;
+    std::atomic<float>& lfGain;
+    std::atomic<float>& hipassFreq;
+    std::atomic<float>& lopassFreq;
+    std::atomic<float>& drive;
+
     quorvane::BandFilter highShelfFilter;
     quorvane::BandFilter midPeakFilter;
     quorvane::BandFilter lowShelfFilter;
