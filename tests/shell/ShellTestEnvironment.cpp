@@ -8,7 +8,7 @@ namespace quorvane::test
 {
 TemporaryFolder::TemporaryFolder()
     : folder (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                  .getNonexistentChildFile ("quorvane-shell-test", {}, false))
+                  .getChildFile ("quorvane-shell-test-" + juce::Uuid().toString()))
 {
     folder.createDirectory();
 }
