@@ -10,9 +10,7 @@ void showHelp (const juce::String& manualAddress, const juce::String& helpTitle,
 
     const auto options = juce::MessageBoxOptions::makeOptionsOk (juce::MessageBoxIconType::InfoIcon,
                                                                  helpTitle, helpText, "Ok", nullptr);
-    // Without a callback JUCE runs the box in a modal loop wherever modal loops
-    // are compiled in; an empty one keeps it asynchronous in every build.
-    juce::AlertWindow::showAsync (options, [] (int) {});
+    juce::AlertWindow::showAsync (options, nullptr);
 }
 
 void showHelp (const ProductTexts& texts)

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+namespace juce::detail
+{
+// JUCE's own message dispatch on Linux, behind MessageManager's loops.
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce::detail
+
 namespace quorvane::test
 {
 juce::PluginDescription describePlugin (const juce::String& bundlePath)
@@ -46,9 +52,13 @@ juce::AudioProcessor::BusesLayout layoutOf (const juce::AudioChannelSet& input, 
 
 void pumpMessages (int milliseconds)
 {
+    // Plug-ins run without JUCE's modal loops (a help box must not block), so
+    // the tests dispatch the system queue themselves instead of
+    // MessageManager::runDispatchLoopUntil.
     const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
 
     while (juce::Time::getMillisecondCounter() < end)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+        if (! juce::detail::dispatchNextMessageOnSystemQueue (true))
+            juce::Thread::sleep (1);
 }
 } // namespace quorvane::test
