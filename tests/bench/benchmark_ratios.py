@@ -37,7 +37,8 @@ def main(path):
     targets = {1: ("cascadeDesignedOnce", 1.5), 16: ("cascadeDesignedOnce", 1.5),
                64: ("cascadeDesignedEveryBlock", 1.1), 512: ("cascadeDesignedEveryBlock", 1.1)}
 
-    print(f"{'plug-in':8} {'frames':>6} {'processBlock ns':>16} {'vs every block':>15} {'vs once':>8}   target")
+    print(f"{'plug-in':8} {'frames':>6} {'processBlock':>13} {'every block':>12} {'once':>10}"
+          f" {'vs every block':>15} {'vs once':>8}   target (CPU ns, medians)")
     for plugin in sorted({key[0] for key in measured}):
         for frames in sorted({key[2] for key in measured if key[0] == plugin}):
             own = measured.get((plugin, "processBlock", frames))
@@ -53,8 +54,8 @@ def main(path):
                 short = "every block" if cascade == "cascadeDesignedEveryBlock" else "once"
                 met = "met" if ratios[cascade] <= limit else "MISSED"
                 verdict = f"<= {limit}x vs {short}: {met}"
-            print(f"{plugin:8} {frames:>6} {own:>16.1f} {ratios['cascadeDesignedEveryBlock']:>14.2f}x"
-                  f" {ratios['cascadeDesignedOnce']:>7.2f}x   {verdict}")
+            print(f"{plugin:8} {frames:>6} {own:>13.1f} {every:>12.1f} {once:>10.1f}"
+                  f" {ratios['cascadeDesignedEveryBlock']:>14.2f}x {ratios['cascadeDesignedOnce']:>7.2f}x   {verdict}")
 
 
 if __name__ == "__main__":
