@@ -3,7 +3,9 @@
 #include <MirethParameters.h>
 #include <MirethTexts.h>
 
+#include <shell/BuildSettings.h>
 #include <shell/BypassParameter.h>
+#include <shell/HelpAndDonate.h>
 #include <shell/Presets.h>
 #include <support/AudioMeasurement.h>
 #include <support/EditorTesting.h>
@@ -130,24 +132,27 @@ juce::Button* findDialogButton (const juce::String& text)
     }));
 }
 
-// Points the home folder, and with it the application-data folder in which
-// the preset folder lies, at a temporary folder for as long as it lives.
-struct TemporaryHomeFolder
+// A temporary folder for as long as it lives.
+struct ScratchFolder
 {
-    TemporaryHomeFolder()
+    ScratchFolder() { folder.createDirectory(); }
+    ~ScratchFolder() { folder.deleteRecursively(); }
+
+    juce::File folder { juce::File::createTempFile ("mireth-editor") };
+};
+
+// An environment variable's value for as long as it lives.
+struct ScopedVariable
+{
+    ScopedVariable (const char* nameToSet, const juce::String& value) : name (nameToSet)
     {
-        folder.createDirectory();
-        setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
+        setenv (name, value.toRawUTF8(), 1);
     }
 
-    ~TemporaryHomeFolder()
-    {
-        setenv ("HOME", previous.toRawUTF8(), 1);
-        folder.deleteRecursively();
-    }
+    ~ScopedVariable() { setenv (name, previous.toRawUTF8(), 1); }
 
-    juce::File folder { juce::File::createTempFile ("mireth-home") };
-    juce::String previous { juce::SystemStats::getEnvironmentVariable ("HOME", {}) };
+    const char* name;
+    juce::String previous { juce::SystemStats::getEnvironmentVariable (name, {}) };
 };
 } // namespace
 
@@ -435,7 +440,10 @@ TEST_F (MirethEditor, ControlsAndParametersFollowEachOther)
 
 TEST_F (MirethEditor, ClosingDropsAPendingPresetDialog)
 {
-    TemporaryHomeFolder home;
+    // The application-data folder, and with it the preset folder, lies in the
+    // home folder.
+    const ScratchFolder home;
+    const ScopedVariable homeVariable ("HOME", home.folder.getFullPathName());
     const auto folder = quorvane::getPresetFolder (mireth::productTexts);
     ASSERT_TRUE (folder.isAChildOf (home.folder)) << folder.getFullPathName();
 
@@ -492,6 +500,59 @@ TEST_F (MirethEditor, ClosingDropsAPendingPresetDialog)
     EXPECT_EQ (findDialog(), nullptr);
     EXPECT_FALSE (folder.getChildFile ("Typed.xml").exists());
     EXPECT_FALSE (folder.getChildFile ("Typed").exists());
+}
+
+TEST_F (MirethEditor, HelpAndDonateOpenMirethsPagesAndHelpBox)
+{
+    // A stand-in for the desktop's browser launcher records the addresses.
+    const ScratchFolder scratch;
+    const auto launched = scratch.folder.getChildFile ("launched.txt");
+    const auto launcher = scratch.folder.getChildFile ("xdg-open");
+    launcher.replaceWithText ("#!/bin/sh\necho \"$1\" >> '" + launched.getFullPathName() + "'\n", false, false, "\n");
+    launcher.setExecutePermission (true);
+    const ScopedVariable path ("PATH", scratch.folder.getFullPathName() + ":" + juce::SystemStats::getEnvironmentVariable ("PATH", {}));
+
+    const auto launchedAddresses = [&launched] (int expectedCount)
+    {
+        juce::StringArray lines;
+
+        for (auto attempt = 0; attempt < 100 && lines.size() < expectedCount; ++attempt)
+        {
+            pumpMessages (20);
+            lines.clear();
+            launched.readLines (lines);
+            lines.removeEmptyStrings();
+        }
+
+        return lines;
+    };
+
+    const auto findHelpBox = []
+    {
+        return dynamic_cast<juce::AlertWindow*> (
+            findOnDesktop ([] (juce::Component& c) { return dynamic_cast<juce::AlertWindow*> (&c) != nullptr; }));
+    };
+
+    button (donate).triggerClick();
+    auto addresses = launchedAddresses (1);
+    ASSERT_EQ (addresses.size(), 1);
+    EXPECT_EQ (addresses[0], quorvane::donationAddress());
+    EXPECT_EQ (findHelpBox(), nullptr) << "donate shows nothing";
+
+    button (help).triggerClick();
+    addresses = launchedAddresses (2);
+    ASSERT_EQ (addresses.size(), 2);
+    EXPECT_EQ (addresses[1], "https://" + quorvane::BuildSettings::makerWebHost() + "/plugins/downloads/Manual_Mireth.pdf");
+
+    auto* box = findHelpBox();
+    ASSERT_NE (box, nullptr);
+    EXPECT_EQ (box->getName(), "Mireth Help");
+    ASSERT_EQ (box->getNumButtons(), 1);
+    EXPECT_EQ (box->getButton (0)->getButtonText(), "Ok");
+
+    box->getButton (0)->triggerClick();
+    pumpMessages (100);
+    EXPECT_EQ (findHelpBox(), nullptr);
 }
 
 TEST (MirethHostedEditor, OpensAtItsSizeAndClosesRepeatedlyWhileAudioRuns)
