@@ -5,16 +5,8 @@
 
 #include <shell/BuildSettings.h>
 #include <shell/BypassParameter.h>
-#include <shell/HelpAndDonate.h>
+#include <shell/EditorHeader.h>
 #include <shell/Presets.h>
-
-namespace
-{
-juce::Font helvetica (float height, int style)
-{
-    return juce::Font (juce::FontOptions ("Helvetica", height, style));
-}
-} // namespace
 
 CaldraAudioProcessorEditor::CaldraAudioProcessorEditor (CaldraAudioProcessor& p)
     : AudioProcessorEditor (p), audioProcessor (p)
@@ -24,21 +16,8 @@ CaldraAudioProcessorEditor::CaldraAudioProcessorEditor (CaldraAudioProcessor& p)
 
     setUpToggle (bypassButton, "BYPASS", bypassAttachment, quorvane::bypassParameterId);
 
-    donateButton.setButtonText ("Donate");
-    addAndMakeVisible (donateButton);
-    donateButton.onClick = [] { quorvane::openDonationPage(); };
-
-    helpButton.setButtonText ("?");
-    addAndMakeVisible (helpButton);
-    helpButton.onClick = [] { quorvane::showHelp (caldra::productTexts); };
-
-    savePresetButton.setButtonText ("Save Preset");
-    addAndMakeVisible (savePresetButton);
-    savePresetButton.onClick = [this] { savePreset(); };
-
-    loadPresetButton.setButtonText ("Load Preset");
-    addAndMakeVisible (loadPresetButton);
-    loadPresetButton.onClick = [this] { loadPreset(); };
+    quorvane::setUpHeaderButtons (*this, donateButton, helpButton, savePresetButton, loadPresetButton,
+                                  caldra::productTexts, [this] { savePreset(); }, [this] { loadPreset(); });
 
     setUpToggle (highPassButton, "HP IN (40Hz)", highPassAttachment, caldra::ids::filterActive);
 
@@ -99,11 +78,11 @@ void CaldraAudioProcessorEditor::paint (juce::Graphics& g)
     g.fillRect (440, 40, 1, 310);
 
     g.setColour (juce::Colours::white);
-    g.setFont (helvetica (16.0f, juce::Font::bold));
+    g.setFont (quorvane::helveticaFont (16.0f, juce::Font::bold));
     g.drawText ("Caldra", juce::Rectangle<float> (20.0f, 10.0f, 120.0f, 20.0f), juce::Justification::left, true);
 
     g.setColour (juce::Colour (0xffafbecd));
-    g.setFont (helvetica (10.0f, juce::Font::plain));
+    g.setFont (quorvane::helveticaFont (10.0f, juce::Font::plain));
     const auto caption = [&g] (const char* text, float x)
     {
         g.drawText (text, juce::Rectangle<float> (x, 55.0f, 100.0f, 20.0f), juce::Justification::left, true);
@@ -113,7 +92,7 @@ void CaldraAudioProcessorEditor::paint (juce::Graphics& g)
     caption ("HIGH BAND", 335.0f);
     caption ("TRANS DRIVE", 470.0f);
 
-    g.setFont (helvetica (11.0f, juce::Font::plain));
+    g.setFont (quorvane::helveticaFont (11.0f, juce::Font::plain));
     g.setColour (juce::Colour (0xff00a8cc));
     g.drawText (quorvane::BuildSettings::makerWebAddress(), juce::Rectangle<float> (20.0f, 365.0f, 200.0f, 20.0f),
                 juce::Justification::left, true);

@@ -5,16 +5,8 @@
 
 #include <shell/BuildSettings.h>
 #include <shell/BypassParameter.h>
-#include <shell/HelpAndDonate.h>
+#include <shell/EditorHeader.h>
 #include <shell/Presets.h>
-
-namespace
-{
-juce::Font helvetica (float height, int style)
-{
-    return juce::Font (juce::FontOptions ("Helvetica", height, style));
-}
-} // namespace
 
 MirethAudioProcessorEditor::MirethAudioProcessorEditor (MirethAudioProcessor& p)
     : AudioProcessorEditor (p), audioProcessor (p)
@@ -24,21 +16,8 @@ MirethAudioProcessorEditor::MirethAudioProcessorEditor (MirethAudioProcessor& p)
 
     setUpToggle (bypassButton, "BYPASS", bypassAttachment, quorvane::bypassParameterId);
 
-    donateButton.setButtonText ("Donate");
-    addAndMakeVisible (donateButton);
-    donateButton.onClick = [] { quorvane::openDonationPage(); };
-
-    helpButton.setButtonText ("?");
-    addAndMakeVisible (helpButton);
-    helpButton.onClick = [] { quorvane::showHelp (mireth::productTexts); };
-
-    savePresetButton.setButtonText ("Save Preset");
-    addAndMakeVisible (savePresetButton);
-    savePresetButton.onClick = [this] { savePreset(); };
-
-    loadPresetButton.setButtonText ("Load Preset");
-    addAndMakeVisible (loadPresetButton);
-    loadPresetButton.onClick = [this] { loadPreset(); };
+    quorvane::setUpHeaderButtons (*this, donateButton, helpButton, savePresetButton, loadPresetButton,
+                                  mireth::productTexts, [this] { savePreset(); }, [this] { loadPreset(); });
 
     // The knobs' names choose their body colour in LookTavrin.
     setUpKnob (hfFreqSlider, "hfFreq", hfFreqAttachment, mireth::ids::hfFreq);
@@ -100,11 +79,11 @@ void MirethAudioProcessorEditor::paint (juce::Graphics& g)
         g.fillRect (juce::Rectangle<float> (x, 40.0f, 1.0f, 220.0f));
 
     g.setColour (juce::Colours::white);
-    g.setFont (helvetica (15.0f, juce::Font::bold));
+    g.setFont (quorvane::helveticaFont (15.0f, juce::Font::bold));
     g.drawText ("Mireth", juce::Rectangle<float> (20.0f, 12.0f, 120.0f, 20.0f), juce::Justification::left, true);
 
     g.setColour (juce::Colour (0xffc3cdd7));
-    g.setFont (helvetica (10.0f, juce::Font::bold));
+    g.setFont (quorvane::helveticaFont (10.0f, juce::Font::bold));
     const auto caption = [&g] (const char* text, float x)
     {
         g.drawText (text, juce::Rectangle<float> (x, 55.0f, 100.0f, 20.0f), juce::Justification::left, true);
@@ -115,7 +94,7 @@ void MirethAudioProcessorEditor::paint (juce::Graphics& g)
     caption ("CUT FILTERS", 520.0f);
     caption ("OUTPUT GAIN", 670.0f);
 
-    g.setFont (helvetica (10.5f, juce::Font::plain));
+    g.setFont (quorvane::helveticaFont (10.5f, juce::Font::plain));
     g.setColour (juce::Colour (0xffdc5a50));
     g.drawText (quorvane::BuildSettings::makerWebAddress(), juce::Rectangle<float> (670.0f, 235.0f, 100.0f, 20.0f),
                 juce::Justification::right, true);

@@ -3,16 +3,9 @@
 #include "SovanyTexts.h"
 
 #include <shell/BuildSettings.h>
-#include <shell/HelpAndDonate.h>
+#include <shell/BypassParameter.h>
+#include <shell/EditorHeader.h>
 #include <shell/Presets.h>
-
-namespace
-{
-juce::Font helvetica (float height, int style)
-{
-    return juce::Font (juce::FontOptions ("Helvetica", height, style));
-}
-} // namespace
 
 SovanyAudioProcessorEditor::SovanyAudioProcessorEditor (SovanyAudioProcessor& p)
     : AudioProcessorEditor (p), audioProcessor (p)
@@ -24,23 +17,10 @@ SovanyAudioProcessorEditor::SovanyAudioProcessorEditor (SovanyAudioProcessor& p)
     bypassButton.setButtonText ("BYPASS");
     bypassButton.setLookAndFeel (&lookGraficoOlsk);
     addAndMakeVisible (bypassButton);
-    bypassAttachment = std::make_unique<ButtonAttachment> (apvts, "BYPASS_GLOBAL", bypassButton);
+    bypassAttachment = std::make_unique<ButtonAttachment> (apvts, quorvane::bypassParameterId, bypassButton);
 
-    donateButton.setButtonText ("Donate");
-    addAndMakeVisible (donateButton);
-    donateButton.onClick = [] { quorvane::openDonationPage(); };
-
-    helpButton.setButtonText ("?");
-    addAndMakeVisible (helpButton);
-    helpButton.onClick = [] { quorvane::showHelp (sovany::productTexts); };
-
-    savePresetButton.setButtonText ("Save Preset");
-    addAndMakeVisible (savePresetButton);
-    savePresetButton.onClick = [this] { savePreset(); };
-
-    loadPresetButton.setButtonText ("Load Preset");
-    addAndMakeVisible (loadPresetButton);
-    loadPresetButton.onClick = [this] { loadPreset(); };
+    quorvane::setUpHeaderButtons (*this, donateButton, helpButton, savePresetButton, loadPresetButton,
+                                  sovany::productTexts, [this] { savePreset(); }, [this] { loadPreset(); });
 
     for (auto band = 0; band < sovany::numBands; ++band)
     {
@@ -84,16 +64,16 @@ void SovanyAudioProcessorEditor::paint (juce::Graphics& g)
     g.fillRect (juce::Rectangle<float> (600.0f, 40.0f, 1.0f, 280.0f));
 
     g.setColour (juce::Colours::white);
-    g.setFont (helvetica (15.0f, juce::Font::bold));
+    g.setFont (quorvane::helveticaFont (15.0f, juce::Font::bold));
     g.drawText ("Sovnay", juce::Rectangle<int> (20, 10, 120, 20), juce::Justification::left, true);
 
     g.setColour (juce::Colour (0xffa0afbe));
-    g.setFont (helvetica (10.0f, juce::Font::bold));
+    g.setFont (quorvane::helveticaFont (10.0f, juce::Font::bold));
     g.drawText ("OUTPUT SATURATION", juce::Rectangle<int> (610, 50, 120, 20), juce::Justification::centred, true);
 
     // The 1 kHz band is marked in red, as its fader's cap is.
     const char* bandLabels[] { "31", "63", "125", "250", "500", "1k", "2k", "4k", "8k", "16k" };
-    g.setFont (helvetica (10.5f, juce::Font::bold));
+    g.setFont (quorvane::helveticaFont (10.5f, juce::Font::bold));
 
     for (auto band = 0; band < sovany::numBands; ++band)
     {
@@ -101,7 +81,7 @@ void SovanyAudioProcessorEditor::paint (juce::Graphics& g)
         g.drawText (bandLabels[band], juce::Rectangle<int> (35 + 55 * band, 52, 50, 20), juce::Justification::centred, true);
     }
 
-    g.setFont (helvetica (11.0f, juce::Font::plain));
+    g.setFont (quorvane::helveticaFont (11.0f, juce::Font::plain));
     g.setColour (juce::Colour (0xff00a8cc));
     g.drawText (quorvane::BuildSettings::makerWebAddress(), juce::Rectangle<int> (20, 292, 150, 20),
                 juce::Justification::left, true);
