@@ -1,5 +1,6 @@
 #include "LookTavrin.h"
 
+#include <shell/KnobDrawing.h>
 #include <shell/ToggleDrawing.h>
 
 namespace
@@ -10,6 +11,14 @@ const quorvane::ToggleStyle tavrinToggle { juce::Colour (0xffc83c32),
                                            juce::Colours::black.withAlpha (0.4f),
                                            1.2f,
                                            10.5f };
+
+const quorvane::KnobStyle tavrinKnob { 5.0f,
+                                       juce::Colour (0xff5a6973),
+                                       0.75f,
+                                       juce::Colour (0xff14191e),
+                                       3.0f,
+                                       0.85f,
+                                       juce::Colour (0xfff0f5fa) };
 
 // The editor names its knobs so that the selectors ("hfFreq", "hipass", ...)
 // can be told from the gains and the drive; the test is case-sensitive.
@@ -28,26 +37,6 @@ void LookTavrin::drawToggleButton (juce::Graphics& g, juce::ToggleButton& button
 void LookTavrin::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
                                    float rotaryStartAngle, float rotaryEndAngle, juce::Slider& slider)
 {
-    // The halves are whole pixels: a 61 pixel wide knob counts as 30, not 30.5.
-    const auto radius = (float) juce::jmin (width / 2, height / 2) - 5.0f;
-    const auto centreX = (float) x + (float) width * 0.5f;
-    const auto centreY = (float) y + (float) height * 0.5f;
-    const auto angle = rotaryStartAngle + sliderPos * (rotaryEndAngle - rotaryStartAngle);
-
-    g.setColour (juce::Colour (isSelector (slider) ? 0xff283741 : 0xffa02823));
-    g.fillEllipse (centreX - radius, centreY - radius, 2.0f * radius, 2.0f * radius);
-
-    g.setColour (juce::Colour (0xff5a6973));
-    g.drawEllipse (centreX - radius, centreY - radius, 2.0f * radius, 2.0f * radius, 2.0f);
-
-    const auto inner = radius * 0.75f;
-    g.setColour (juce::Colour (0xff14191e));
-    g.fillEllipse (centreX - inner, centreY - inner, 2.0f * inner, 2.0f * inner);
-
-    // A bar from the inner disc's edge towards the centre; angle 0 points up.
-    juce::Path pointer;
-    pointer.addRectangle (-1.5f, -inner, 3.0f, inner * 0.85f);
-    pointer.applyTransform (juce::AffineTransform::rotation (angle).translated (centreX, centreY));
-    g.setColour (juce::Colour (0xfff0f5fa));
-    g.fillPath (pointer);
+    quorvane::drawKnob (g, x, y, width, height, sliderPos, rotaryStartAngle, rotaryEndAngle,
+                        juce::Colour (isSelector (slider) ? 0xff283741 : 0xffa02823), tavrinKnob);
 }
