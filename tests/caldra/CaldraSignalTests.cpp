@@ -1,7 +1,7 @@
 #include <CaldraAudioProcessor.h>
 
-#include <support/AllocationCounter.h>
 #include <support/AudioMeasurement.h>
+#include <support/SignalChecks.h>
 
 #include <gtest/gtest.h>
 
@@ -9,29 +9,8 @@ using namespace quorvane::test;
 
 namespace
 {
-using Settings = std::vector<std::pair<const char*, float>>;
-
 // Every band flat and the high-pass off: the chain is an identity.
 const Settings flat { { "LF_GAIN", 0 }, { "MF_GAIN", 0 }, { "HF_GAIN", 0 }, { "FILTER_ACTIVE", 0 }, { "DRIVE", 0 } };
-
-std::unique_ptr<CaldraAudioProcessor> makePrepared (double sampleRate = 48000.0, int blockSize = 512, int channels = 2)
-{
-    auto processor = std::make_unique<CaldraAudioProcessor>();
-    prepareProcessor (*processor, sampleRate, blockSize, channels);
-    return processor;
-}
-
-void applySettings (juce::AudioProcessor& processor, const Settings& settings)
-{
-    for (const auto& [id, value] : settings)
-        setParameter (processor, id, value);
-}
-
-void process (juce::AudioProcessor& processor, juce::AudioBuffer<float>& buffer)
-{
-    juce::MidiBuffer midi;
-    processor.processBlock (buffer, midi);
-}
 
 // The signal path exactly as JUCE's allocating coefficient makers give it:
 // new Coefficients objects every block, the first-order identity for the
@@ -94,16 +73,13 @@ private:
 
 TEST (CaldraSignal, FlatSettingsPassAudioUnchanged)
 {
-    auto processor = makePrepared();
+    auto processor = makePrepared<CaldraAudioProcessor>();
     applySettings (*processor, flat);
 
     auto buffer = makeNoise (2, 4096);
     const auto input = makeNoise (2, 4096);
     process (*processor, buffer);
-
-    for (auto channel = 0; channel < 2; ++channel)
-        for (auto i = 0; i < buffer.getNumSamples(); ++i)
-            ASSERT_NEAR (buffer.getSample (channel, i), input.getSample (channel, i), 1.0e-5f);
+    expectSamplesNear (buffer, input, 1.0e-5f, "flat");
 }
 
 TEST (CaldraSignal, MeasuredResponses)
@@ -133,7 +109,7 @@ TEST (CaldraSignal, MeasuredResponses)
 
     for (const auto& c : cases)
     {
-        auto processor = makePrepared (c.sampleRate);
+        auto processor = makePrepared<CaldraAudioProcessor> (c.sampleRate);
         applySettings (*processor, flat);
         applySettings (*processor, c.settings);
         EXPECT_NEAR (measureGainDb (processorBlocks (*processor), c.sampleRate, c.frequency), c.expectedDb, c.toleranceDb)
@@ -164,7 +140,7 @@ TEST (CaldraSignal, DriveFollowsItsClosedForm)
 
     for (const auto& c : cases)
     {
-        auto processor = makePrepared();
+        auto processor = makePrepared<CaldraAudioProcessor>();
         applySettings (*processor, flat);
         setParameter (*processor, "DRIVE", c.drive);
 
@@ -191,40 +167,20 @@ TEST (CaldraSignal, DriveFollowsItsClosedForm)
 
 TEST (CaldraSignal, BypassLeavesTheBlockAndFreezesTheFilters)
 {
-    auto processor = makePrepared();
-    auto reference = makePrepared();
+    auto processor = makePrepared<CaldraAudioProcessor>();
+    auto reference = makePrepared<CaldraAudioProcessor>();
     const Settings loud { { "MF_GAIN", 12 }, { "HF_GAIN", -8 }, { "FILTER_ACTIVE", 1 }, { "DRIVE", 40 } };
     applySettings (*processor, loud);
     applySettings (*reference, loud);
 
-    auto warmUp = makeNoise (2, 512, 0.5f, 7);
-    auto warmUpCopy = makeNoise (2, 512, 0.5f, 7);
-    process (*processor, warmUp);
-    process (*reference, warmUpCopy);
-
-    setParameter (*processor, "BYPASS_GLOBAL", 1);
-    auto bypassed = makeNoise (2, 512, 0.5f, 8);
-    process (*processor, bypassed);
-    const auto untouched = makeNoise (2, 512, 0.5f, 8);
-    for (auto i = 0; i < 512; ++i)
-        ASSERT_EQ (bypassed.getSample (1, i), untouched.getSample (1, i));
-
-    // Released again, it continues from the state it had: as if the bypassed
-    // block had never come.
-    setParameter (*processor, "BYPASS_GLOBAL", 0);
-    auto after = makeNoise (2, 512, 0.5f, 9);
-    auto expected = makeNoise (2, 512, 0.5f, 9);
-    process (*processor, after);
-    process (*reference, expected);
-    for (auto i = 0; i < 512; ++i)
-        ASSERT_EQ (after.getSample (0, i), expected.getSample (0, i));
+    expectBypassFreezesTheFilters (*processor, *reference, makeNoise (2, 512, 0.5f, 8));
 }
 
 TEST (CaldraSignal, ChannelLayouts)
 {
     // Mono: one channel filtered and driven.
     {
-        auto processor = makePrepared (48000.0, 512, 1);
+        auto processor = makePrepared<CaldraAudioProcessor> (48000.0, 512, 1);
         applySettings (*processor, flat);
         setParameter (*processor, "MF_GAIN", 12);
         EXPECT_NEAR (measureGainDb (processorBlocks (*processor), 48000.0, 1600.0, 1), 12.0, 0.05);
@@ -232,40 +188,19 @@ TEST (CaldraSignal, ChannelLayouts)
 
     // More buffer channels than prepared: the extra ones pass untouched.
     {
-        auto processor = makePrepared (48000.0, 512, 1);
+        auto processor = makePrepared<CaldraAudioProcessor> (48000.0, 512, 1);
         setParameter (*processor, "MF_GAIN", 12);
         setParameter (*processor, "DRIVE", 100);
-        auto buffer = makeNoise (3, 256);
-        const auto input = makeNoise (3, 256);
-        process (*processor, buffer);
-
-        EXPECT_NE (buffer.getSample (0, 100), input.getSample (0, 100));
-        for (auto channel = 1; channel < 3; ++channel)
-            for (auto i = 0; i < 256; ++i)
-                ASSERT_EQ (buffer.getSample (channel, i), input.getSample (channel, i));
+        expectChannelsBeyondThePreparedOnesUntouched (*processor);
     }
 
     // An output without an input is cleared, bypassed or not.
-    for (const auto bypass : { 0.0f, 1.0f })
-    {
-        CaldraAudioProcessor processor;
-        juce::AudioProcessor::BusesLayout layout;
-        layout.inputBuses.add (juce::AudioChannelSet::mono());
-        layout.outputBuses.add (juce::AudioChannelSet::stereo());
-        ASSERT_TRUE (processor.setBusesLayout (layout));
-        processor.prepareToPlay (48000.0, 256);
-        setParameter (processor, "BYPASS_GLOBAL", bypass);
-
-        auto buffer = makeNoise (2, 256);
-        process (processor, buffer);
-        for (auto i = 0; i < 256; ++i)
-            ASSERT_EQ (buffer.getSample (1, i), 0.0f);
-    }
+    expectOutputWithoutInputCleared (makeProcessor<CaldraAudioProcessor>);
 }
 
 TEST (CaldraSignal, HighPassRestartsFromZeroStateAfterBeingOff)
 {
-    auto processor = makePrepared();
+    auto processor = makePrepared<CaldraAudioProcessor>();
     applySettings (*processor, flat);
     setParameter (*processor, "FILTER_ACTIVE", 1);
     auto block = makeNoise (2, 512, 0.8f, 3);
@@ -273,35 +208,31 @@ TEST (CaldraSignal, HighPassRestartsFromZeroStateAfterBeingOff)
 
     setParameter (*processor, "FILTER_ACTIVE", 0);
     auto offBlock = makeNoise (2, 512, 0.8f, 4);
-    const auto offInput = makeNoise (2, 512, 0.8f, 4);
     process (*processor, offBlock);
-    for (auto i = 0; i < 512; ++i)
-        ASSERT_NEAR (offBlock.getSample (0, i), offInput.getSample (0, i), 1.0e-5f);
+    expectSamplesNear (offBlock, makeNoise (2, 512, 0.8f, 4), 1.0e-5f, "off");
 
     setParameter (*processor, "FILTER_ACTIVE", 1);
     auto onAgain = makeNoise (2, 512, 0.8f, 5);
     process (*processor, onAgain);
 
-    auto fresh = makePrepared();
+    auto fresh = makePrepared<CaldraAudioProcessor>();
     applySettings (*fresh, flat);
     setParameter (*fresh, "FILTER_ACTIVE", 1);
     auto expected = makeNoise (2, 512, 0.8f, 5);
     process (*fresh, expected);
-
-    for (auto i = 0; i < 512; ++i)
-        ASSERT_NEAR (onAgain.getSample (0, i), expected.getSample (0, i), 1.0e-6f);
+    expectSamplesNear (onAgain, expected, 1.0e-6f, "on again");
 }
 
 TEST (CaldraSignal, MatchesTheAllocatingAlgorithmSampleForSample)
 {
     for (const auto sampleRate : { 44100.0, 48000.0, 96000.0 })
     {
-        auto processor = makePrepared (sampleRate, 512);
+        auto processor = makePrepared<CaldraAudioProcessor> (sampleRate, 512);
         AllocatingCaldra reference;
         reference.prepare (sampleRate, 2);
 
         juce::Random random (42);
-        std::map<juce::String, float> values;
+        ParameterValues values;
 
         for (auto blockIndex = 0; blockIndex < 60; ++blockIndex)
         {
@@ -316,35 +247,22 @@ TEST (CaldraSignal, MatchesTheAllocatingAlgorithmSampleForSample)
                        { "DRIVE", random.nextInt (3) == 0 ? 0.0f : (float) random.nextInt (10000) / 100.0f } };
 
             // Hold the settings every fourth block, so unchanged bands are seen too.
-            if (blockIndex % 4 != 0)
-                for (const auto& [id, value] : values)
-                    setParameter (*processor, id, value);
-
-            for (auto& [id, value] : values)
-                value = processor->apvts.getRawParameterValue (id)->load();
+            setValuesAndReadBack (processor->apvts, values, blockIndex % 4 == 0);
 
             const auto length = 1 + random.nextInt (512);
-            auto actual = makeNoise (2, length, 0.7f, blockIndex);
-            auto expected = makeNoise (2, length, 0.7f, blockIndex);
-            process (*processor, actual);
-            reference.process (expected, values);
-
-            for (auto channel = 0; channel < 2; ++channel)
-                for (auto i = 0; i < length; ++i)
-                    ASSERT_EQ (actual.getSample (channel, i), expected.getSample (channel, i))
-                        << sampleRate << " Hz, block " << blockIndex << ", sample " << i;
+            ASSERT_NO_FATAL_FAILURE (expectSameOutputAsReference (
+                *processor, [&] (auto& buffer) { reference.process (buffer, values); }, length, blockIndex,
+                std::to_string ((int) sampleRate) + " Hz, block " + std::to_string (blockIndex)));
         }
     }
 }
 
 TEST (CaldraSignal, ProcessBlockNeverTouchesTheHeap)
 {
-    auto processor = makePrepared (44100.0, 512);
-    juce::AudioBuffer<float> buffer (2, 512);
-    juce::MidiBuffer midi;
+    auto processor = makePrepared<CaldraAudioProcessor> (44100.0, 512);
     juce::Random random (5);
 
-    for (auto blockIndex = 0; blockIndex < 200; ++blockIndex)
+    expectNoHeapUseInProcessBlock (*processor, 200, [&] (int blockIndex)
     {
         setParameter (*processor, "FILTER_ACTIVE", (float) (blockIndex / 3 % 2));
         setParameter (*processor, "BYPASS_GLOBAL", blockIndex % 17 == 0 ? 1.0f : 0.0f);
@@ -355,45 +273,16 @@ TEST (CaldraSignal, ProcessBlockNeverTouchesTheHeap)
         for (auto* id : { "LF_GAIN", "MF_GAIN", "HF_GAIN" })
             setParameter (*processor, id, -12.0f + 2.0f * (float) random.nextInt (13));
         setParameter (*processor, "DRIVE", (float) random.nextInt (100));
-
-        buffer.setSize (2, blockIndex % 5 == 0 ? 1 : 512, false, false, true);
-        for (auto channel = 0; channel < 2; ++channel)
-            juce::FloatVectorOperations::fill (buffer.getWritePointer (channel), 0.25f, buffer.getNumSamples());
-
-        ScopedAllocationCounter counter;
-        processor->processBlock (buffer, midi);
-        ASSERT_EQ (counter.getNumAllocations(), 0u) << "block " << blockIndex;
-        ASSERT_EQ (counter.getNumFrees(), 0u) << "block " << blockIndex;
-    }
+    });
 }
 
 TEST (CaldraSignal, FiniteOutputAtEverySampleRateAndBlockSize)
 {
-    const Settings extremes[] {
+    expectFiniteOutputEverywhere (makeProcessor<CaldraAudioProcessor>, {
         { { "FILTER_ACTIVE", 1 }, { "LF_FREQ", 2 }, { "LF_GAIN", 12 }, { "MF_FREQ", 5 }, { "MF_GAIN", 12 },
           { "HF_MODE", 1 }, { "HF_FREQ", 2 }, { "HF_GAIN", 12 }, { "DRIVE", 100 } },
         { { "FILTER_ACTIVE", 1 }, { "LF_FREQ", 0 }, { "LF_GAIN", -12 }, { "MF_FREQ", 5 }, { "MF_GAIN", -12 },
           { "HF_MODE", 0 }, { "HF_FREQ", 2 }, { "HF_GAIN", -12 }, { "DRIVE", 0 } },
         { { "HF_MODE", 0 }, { "HF_FREQ", 1 }, { "HF_GAIN", 12 }, { "MF_FREQ", 5 }, { "MF_GAIN", 12 } },
-    };
-
-    for (const auto sampleRate : { 8000.0, 11025.0, 16000.0, 22050.0, 32000.0, 44100.0, 96000.0, 192000.0, 384000.0 })
-    {
-        for (const auto& settings : extremes)
-        {
-            for (const auto blockSize : { 0, 1, 4096 })
-            {
-                auto processor = makePrepared (sampleRate, juce::jmax (1, blockSize));
-                applySettings (*processor, settings);
-
-                const auto blocks = blockSize == 0 ? 4 : juce::jmax (4, 16384 / juce::jmax (1, blockSize));
-                for (auto b = 0; b < juce::jmin (blocks, 2000); ++b)
-                {
-                    auto buffer = makeNoise (2, blockSize, 1.0f, b);
-                    process (*processor, buffer);
-                    ASSERT_TRUE (allFinite (buffer)) << sampleRate << " Hz, block size " << blockSize;
-                }
-            }
-        }
-    }
+    });
 }

@@ -1,6 +1,7 @@
 #include <MirethAudioProcessor.h>
 
 #include <support/AudioMeasurement.h>
+#include <support/SignalChecks.h>
 
 #include <gtest/gtest.h>
 
@@ -132,11 +133,6 @@ TEST (MirethProcessor, ProcessingBeforePrepareFiltersNothing)
     setParameter (processor, "MF_GAIN", 12);
 
     auto buffer = makeNoise (2, 64);
-    const auto input = makeNoise (2, 64);
-    juce::MidiBuffer midi;
-    processor.processBlock (buffer, midi);
-
-    for (auto channel = 0; channel < 2; ++channel)
-        for (auto i = 0; i < 64; ++i)
-            ASSERT_EQ (buffer.getSample (channel, i), input.getSample (channel, i));
+    process (processor, buffer);
+    expectSameSamples (buffer, makeNoise (2, 64), "unprepared");
 }

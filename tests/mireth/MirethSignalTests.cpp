@@ -1,8 +1,8 @@
 #include <MirethAudioProcessor.h>
 
-#include <support/AllocationCounter.h>
 #include <support/AudioMeasurement.h>
 #include <support/PluginHost.h>
+#include <support/SignalChecks.h>
 
 #include <gtest/gtest.h>
 
@@ -12,38 +12,6 @@ using namespace quorvane::test;
 
 namespace
 {
-using Settings = std::vector<std::pair<const char*, float>>;
-
-std::unique_ptr<MirethAudioProcessor> makePrepared (double sampleRate = 48000.0, int blockSize = 512, int channels = 2)
-{
-    auto processor = std::make_unique<MirethAudioProcessor>();
-    prepareProcessor (*processor, sampleRate, blockSize, channels);
-    return processor;
-}
-
-void applySettings (juce::AudioProcessor& processor, const Settings& settings)
-{
-    for (const auto& [id, value] : settings)
-        setParameter (processor, id, value);
-}
-
-void process (juce::AudioProcessor& processor, juce::AudioBuffer<float>& buffer)
-{
-    juce::MidiBuffer midi;
-    processor.processBlock (buffer, midi);
-}
-
-void expectIdentical (const juce::AudioBuffer<float>& actual, const juce::AudioBuffer<float>& expected, const std::string& what)
-{
-    ASSERT_EQ (actual.getNumChannels(), expected.getNumChannels());
-    ASSERT_EQ (actual.getNumSamples(), expected.getNumSamples());
-
-    for (auto channel = 0; channel < actual.getNumChannels(); ++channel)
-        for (auto i = 0; i < actual.getNumSamples(); ++i)
-            ASSERT_EQ (actual.getSample (channel, i), expected.getSample (channel, i))
-                << what << ": channel " << channel << ", sample " << i;
-}
-
 //==============================================================================
 // The cookbook biquads, in double precision, as the independent expectation
 // for every measured response.
@@ -210,13 +178,13 @@ TEST (MirethSignal, DefaultsPassAudioUnchanged)
 {
     for (const auto channels : { 1, 2 })
     {
-        auto processor = makePrepared (44100.0, 512, channels);
+        auto processor = makePrepared<MirethAudioProcessor> (44100.0, 512, channels);
 
         for (auto blockIndex = 0; blockIndex < 4; ++blockIndex)
         {
             auto buffer = makeNoise (channels, 512, 1.0f, blockIndex);
             process (*processor, buffer);
-            expectIdentical (buffer, makeNoise (channels, 512, 1.0f, blockIndex), "defaults");
+            expectSameSamples (buffer, makeNoise (channels, 512, 1.0f, blockIndex), "defaults");
         }
     }
 }
@@ -239,7 +207,7 @@ TEST (MirethSignal, EachStepsFrequencyMeasured)
 
             for (const auto frequency : { f0, f0 / std::sqrt (2.0) })
             {
-                auto processor = makePrepared (sampleRate);
+                auto processor = makePrepared<MirethAudioProcessor> (sampleRate);
                 setParameter (*processor, band.frequencyId, (float) step + 1.0f);
                 if (band.gainId != nullptr)
                     setParameter (*processor, band.gainId, gains.at (band.shape));
@@ -276,7 +244,7 @@ TEST (MirethSignal, CutFiltersAtTheirCorners)
 
     for (const auto& c : cases)
     {
-        auto processor = makePrepared (c.sampleRate);
+        auto processor = makePrepared<MirethAudioProcessor> (c.sampleRate);
         applySettings (*processor, loudButOff);
         applySettings (*processor, c.settings);
 
@@ -318,7 +286,7 @@ TEST (MirethSignal, EqualiserBandsSwitchOffWhenFlat)
         {
             SCOPED_TRACE (std::string (probe.band.name) + " step " + std::to_string (c.step) + ", "
                           + std::to_string (c.gain) + " dB");
-            auto processor = makePrepared (sampleRate);
+            auto processor = makePrepared<MirethAudioProcessor> (sampleRate);
             setParameter (*processor, probe.band.frequencyId, (float) c.step);
             setParameter (*processor, probe.band.gainId, c.gain);
             setParameter (*processor, "MF_HIQ", 1); // a band that is off ignores its Q too
@@ -337,7 +305,7 @@ TEST (MirethSignal, EqualiserBandsSwitchOffWhenFlat)
                 {
                     auto buffer = makeNoise (2, 512, 1.0f, blockIndex);
                     process (*processor, buffer);
-                    expectIdentical (buffer, makeNoise (2, 512, 1.0f, blockIndex), "off");
+                    expectSameSamples (buffer, makeNoise (2, 512, 1.0f, blockIndex), "off");
                 }
             }
         }
@@ -356,7 +324,7 @@ TEST (MirethSignal, MidBandQFollowsTheHighQSwitch)
 
         for (const auto frequency : { f0 / 2.0, f0 / std::sqrt (2.0), f0, f0 * std::sqrt (2.0), f0 * 2.0 })
         {
-            auto processor = makePrepared (sampleRate);
+            auto processor = makePrepared<MirethAudioProcessor> (sampleRate);
             applySettings (*processor, { { "MF_FREQ", 3 }, { "MF_GAIN", 6 }, { "MF_HIQ", narrow ? 1.0f : 0.0f } });
 
             EXPECT_NEAR (measureGainDb (processorBlocks (*processor), sampleRate, frequency),
@@ -385,7 +353,7 @@ TEST (MirethSignal, DriveFollowsItsClosedForm)
 
     for (const auto& c : cases)
     {
-        auto processor = makePrepared();
+        auto processor = makePrepared<MirethAudioProcessor>();
         setParameter (*processor, "DRIVE", c.drive);
 
         juce::AudioBuffer<float> buffer (2, numInputs);
@@ -430,34 +398,20 @@ TEST (MirethSignal, DriveFollowsItsClosedForm)
 
 TEST (MirethSignal, BypassLeavesTheBlockAndFreezesTheFilters)
 {
-    auto processor = makePrepared();
-    auto reference = makePrepared();
+    auto processor = makePrepared<MirethAudioProcessor>();
+    auto reference = makePrepared<MirethAudioProcessor>();
     const Settings loud { { "HF_FREQ", 2 }, { "HF_GAIN", 9 }, { "MF_FREQ", 2 }, { "MF_GAIN", -12 }, { "MF_HIQ", 1 },
                           { "LF_FREQ", 3 }, { "LF_GAIN", 6 }, { "HIPASS_FREQ", 2 }, { "LOPASS_FREQ", 1 }, { "DRIVE", 40 } };
     applySettings (*processor, loud);
     applySettings (*reference, loud);
 
-    auto warmUp = makeNoise (2, 512, 0.5f, 7);
-    auto warmUpCopy = makeNoise (2, 512, 0.5f, 7);
-    process (*processor, warmUp);
-    process (*reference, warmUpCopy);
-
     // Bypassed, with every band changed meanwhile: nothing is read or reset.
-    setParameter (*processor, "BYPASS_GLOBAL", 1);
-    applySettings (*processor, { { "HF_FREQ", 0 }, { "MF_GAIN", 0 }, { "LF_FREQ", 1 }, { "HIPASS_FREQ", 0 } });
-    auto bypassed = makeNoise (2, 512, 0.5f, 8);
-    process (*processor, bypassed);
-    expectIdentical (bypassed, makeNoise (2, 512, 0.5f, 8), "bypassed");
-
-    // Released again with the first settings, it continues from the state it
-    // had: as if the bypassed block had never come.
-    setParameter (*processor, "BYPASS_GLOBAL", 0);
-    applySettings (*processor, loud);
-    auto after = makeNoise (2, 512, 0.5f, 9);
-    auto expected = makeNoise (2, 512, 0.5f, 9);
-    process (*processor, after);
-    process (*reference, expected);
-    expectIdentical (after, expected, "after the bypass");
+    // Released again with the first settings, it goes on as if the bypassed
+    // block had never come.
+    expectBypassFreezesTheFilters (
+        *processor, *reference, makeNoise (2, 512, 0.5f, 8),
+        [&] { applySettings (*processor, { { "HF_FREQ", 0 }, { "MF_GAIN", 0 }, { "LF_FREQ", 1 }, { "HIPASS_FREQ", 0 } }); },
+        [&] { applySettings (*processor, loud); });
 }
 
 TEST (MirethSignal, ABandTurnedOffAndOnRestartsFromSilence)
@@ -480,7 +434,7 @@ TEST (MirethSignal, ABandTurnedOffAndOnRestartsFromSilence)
 
     for (const auto& c : cases)
     {
-        auto processor = makePrepared();
+        auto processor = makePrepared<MirethAudioProcessor>();
         applySettings (*processor, c.on);
         auto block = makeNoise (2, 512, 0.8f, 3);
         process (*processor, block);
@@ -488,17 +442,17 @@ TEST (MirethSignal, ABandTurnedOffAndOnRestartsFromSilence)
         applySettings (*processor, c.off);
         auto offBlock = makeNoise (2, 512, 0.8f, 4);
         process (*processor, offBlock);
-        expectIdentical (offBlock, makeNoise (2, 512, 0.8f, 4), std::string (c.what) + ", off");
+        expectSameSamples (offBlock, makeNoise (2, 512, 0.8f, 4), std::string (c.what) + ", off");
 
         applySettings (*processor, c.on);
         auto onAgain = makeNoise (2, 512, 0.8f, 5);
         process (*processor, onAgain);
 
-        auto fresh = makePrepared();
+        auto fresh = makePrepared<MirethAudioProcessor>();
         applySettings (*fresh, c.on);
         auto expected = makeNoise (2, 512, 0.8f, 5);
         process (*fresh, expected);
-        expectIdentical (onAgain, expected, std::string (c.what) + ", on again");
+        expectSameSamples (onAgain, expected, std::string (c.what) + ", on again");
     }
 }
 
@@ -521,7 +475,7 @@ TEST (MirethSignal, ABandThatStaysOnKeepsItsStateAcrossChanges)
     for (const auto& change : changes)
     {
         SCOPED_TRACE (change.front().first);
-        auto processor = makePrepared();
+        auto processor = makePrepared<MirethAudioProcessor>();
         AllocatingMireth continuous;
         continuous.prepare (48000.0, 2);
 
@@ -538,10 +492,10 @@ TEST (MirethSignal, ABandThatStaysOnKeepsItsStateAcrossChanges)
         continuous.process (secondExpected, rawValues (*processor));
 
         // The chain carries its state into the new settings...
-        expectIdentical (second, secondExpected, "carried on");
+        expectSameSamples (second, secondExpected, "carried on");
 
         // ...rather than starting again from silence.
-        auto fresh = makePrepared();
+        auto fresh = makePrepared<MirethAudioProcessor>();
         applySettings (*fresh, start);
         applySettings (*fresh, change);
         auto restarted = makeNoise (2, 512, 0.8f, 4);
@@ -556,7 +510,7 @@ TEST (MirethSignal, ChannelLayouts)
 
     // Mono: one channel filtered.
     {
-        auto processor = makePrepared (48000.0, 512, 1);
+        auto processor = makePrepared<MirethAudioProcessor> (48000.0, 512, 1);
         applySettings (*processor, boost);
         EXPECT_NEAR (measureGainDb (processorBlocks (*processor), 48000.0, 1600.0, 1), 12.0, 0.02);
     }
@@ -565,7 +519,7 @@ TEST (MirethSignal, ChannelLayouts)
     // channels pass the filters unchanged, and the drive still treats every
     // input channel.
     {
-        auto processor = makePrepared (48000.0, 512, 1);
+        auto processor = makePrepared<MirethAudioProcessor> (48000.0, 512, 1);
         applySettings (*processor, boost);
         setParameter (*processor, "DRIVE", 100);
         ASSERT_TRUE (processor->setBusesLayout (layoutOf (juce::AudioChannelSet::stereo(), juce::AudioChannelSet::stereo())));
@@ -575,7 +529,7 @@ TEST (MirethSignal, ChannelLayouts)
         process (*processor, buffer);
 
         auto filteredOnly = makeNoise (1, 256);
-        auto reference = makePrepared (48000.0, 512, 1);
+        auto reference = makePrepared<MirethAudioProcessor> (48000.0, 512, 1);
         applySettings (*reference, boost);
         setParameter (*reference, "DRIVE", 100);
         process (*reference, filteredOnly);
@@ -589,18 +543,7 @@ TEST (MirethSignal, ChannelLayouts)
     }
 
     // An output without an input is cleared, bypassed or not.
-    for (const auto bypass : { 0.0f, 1.0f })
-    {
-        MirethAudioProcessor processor;
-        ASSERT_TRUE (processor.setBusesLayout (layoutOf (juce::AudioChannelSet::mono(), juce::AudioChannelSet::stereo())));
-        processor.prepareToPlay (48000.0, 256);
-        setParameter (processor, "BYPASS_GLOBAL", bypass);
-
-        auto buffer = makeNoise (2, 256);
-        process (processor, buffer);
-        for (auto i = 0; i < 256; ++i)
-            ASSERT_EQ (buffer.getSample (1, i), 0.0f);
-    }
+    expectOutputWithoutInputCleared (makeProcessor<MirethAudioProcessor>);
 }
 
 TEST (MirethSignal, MatchesTheAllocatingAlgorithmSampleForSample)
@@ -618,12 +561,12 @@ TEST (MirethSignal, MatchesTheAllocatingAlgorithmSampleForSample)
 
     for (const auto sampleRate : { 44100.0, 48000.0, 96000.0 })
     {
-        auto processor = makePrepared (sampleRate, 512);
+        auto processor = makePrepared<MirethAudioProcessor> (sampleRate, 512);
         AllocatingMireth reference;
         reference.prepare (sampleRate, 2);
 
         juce::Random random (42);
-        std::map<juce::String, float> values;
+        ParameterValues values;
 
         for (auto blockIndex = 0; blockIndex < 80; ++blockIndex)
         {
@@ -639,35 +582,22 @@ TEST (MirethSignal, MatchesTheAllocatingAlgorithmSampleForSample)
                        { "DRIVE", random.nextInt (3) == 0 ? 0.0f : (float) random.nextInt (10000) / 100.0f } };
 
             // Hold the settings every fourth block, so unchanged bands are seen too.
-            if (blockIndex % 4 != 0)
-                for (const auto& [id, value] : values)
-                    setParameter (*processor, id, value);
-
-            for (auto& [id, value] : values)
-                value = processor->apvts.getRawParameterValue (id)->load();
+            setValuesAndReadBack (processor->apvts, values, blockIndex % 4 == 0);
 
             const auto length = 1 + random.nextInt (512);
-            auto actual = makeNoise (2, length, 0.7f, blockIndex);
-            auto expected = makeNoise (2, length, 0.7f, blockIndex);
-            process (*processor, actual);
-            reference.process (expected, values);
-
-            for (auto channel = 0; channel < 2; ++channel)
-                for (auto i = 0; i < length; ++i)
-                    ASSERT_EQ (actual.getSample (channel, i), expected.getSample (channel, i))
-                        << sampleRate << " Hz, block " << blockIndex << ", sample " << i;
+            ASSERT_NO_FATAL_FAILURE (expectSameOutputAsReference (
+                *processor, [&] (auto& buffer) { reference.process (buffer, values); }, length, blockIndex,
+                std::to_string ((int) sampleRate) + " Hz, block " + std::to_string (blockIndex)));
         }
     }
 }
 
 TEST (MirethSignal, ProcessBlockNeverTouchesTheHeap)
 {
-    auto processor = makePrepared (44100.0, 512);
-    juce::AudioBuffer<float> buffer (2, 512);
-    juce::MidiBuffer midi;
+    auto processor = makePrepared<MirethAudioProcessor> (44100.0, 512);
     juce::Random random (5);
 
-    for (auto blockIndex = 0; blockIndex < 300; ++blockIndex)
+    expectNoHeapUseInProcessBlock (*processor, 300, [&] (int blockIndex)
     {
         setParameter (*processor, "BYPASS_GLOBAL", blockIndex % 17 == 0 ? 1.0f : 0.0f);
         setParameter (*processor, "HF_FREQ", (float) random.nextInt (4));
@@ -679,45 +609,16 @@ TEST (MirethSignal, ProcessBlockNeverTouchesTheHeap)
         for (auto* id : { "HF_GAIN", "MF_GAIN", "LF_GAIN" })
             setParameter (*processor, id, random.nextBool() ? 0.0f : 0.1f * (float) (random.nextInt (321) - 160));
         setParameter (*processor, "DRIVE", (float) random.nextInt (100));
-
-        buffer.setSize (2, blockIndex % 5 == 0 ? 1 : 512, false, false, true);
-        for (auto channel = 0; channel < 2; ++channel)
-            juce::FloatVectorOperations::fill (buffer.getWritePointer (channel), 0.25f, buffer.getNumSamples());
-
-        ScopedAllocationCounter counter;
-        processor->processBlock (buffer, midi);
-        ASSERT_EQ (counter.getNumAllocations(), 0u) << "block " << blockIndex;
-        ASSERT_EQ (counter.getNumFrees(), 0u) << "block " << blockIndex;
-    }
+    });
 }
 
 TEST (MirethSignal, FiniteOutputAtEverySampleRateAndBlockSize)
 {
-    const Settings extremes[] {
+    expectFiniteOutputEverywhere (makeProcessor<MirethAudioProcessor>, {
         { { "HF_FREQ", 3 }, { "HF_GAIN", 16 }, { "MF_FREQ", 6 }, { "MF_GAIN", 16 }, { "MF_HIQ", 1 }, { "LF_FREQ", 4 },
           { "LF_GAIN", 16 }, { "HIPASS_FREQ", 4 }, { "LOPASS_FREQ", 5 }, { "DRIVE", 100 } },
         { { "HF_FREQ", 1 }, { "HF_GAIN", -16 }, { "MF_FREQ", 1 }, { "MF_GAIN", -16 }, { "LF_FREQ", 1 },
           { "LF_GAIN", -16 }, { "HIPASS_FREQ", 1 }, { "LOPASS_FREQ", 1 } },
         { { "HF_FREQ", 3 }, { "HF_GAIN", 16 }, { "MF_FREQ", 6 }, { "MF_GAIN", -16 }, { "LOPASS_FREQ", 5 } },
-    };
-
-    for (const auto sampleRate : { 8000.0, 11025.0, 16000.0, 22050.0, 32000.0, 44100.0, 96000.0, 192000.0, 384000.0 })
-    {
-        for (const auto& settings : extremes)
-        {
-            for (const auto blockSize : { 0, 1, 4096 })
-            {
-                auto processor = makePrepared (sampleRate, juce::jmax (1, blockSize));
-                applySettings (*processor, settings);
-
-                const auto blocks = blockSize == 0 ? 4 : juce::jmin (2000, juce::jmax (4, 16384 / blockSize));
-                for (auto b = 0; b < blocks; ++b)
-                {
-                    auto buffer = makeNoise (2, blockSize, 1.0f, b);
-                    process (*processor, buffer);
-                    ASSERT_TRUE (allFinite (buffer)) << sampleRate << " Hz, block size " << blockSize;
-                }
-            }
-        }
-    }
+    });
 }

@@ -2,6 +2,7 @@
 
 #include <support/AllocationCounter.h>
 #include <support/AudioMeasurement.h>
+#include <support/SignalChecks.h>
 
 #include <gtest/gtest.h>
 
@@ -103,9 +104,7 @@ TEST (BandFilter, MatchesJucesAllocatingPathSampleForSample)
             runJuce (reference, step, expected);
             runBand (band, step, actual);
 
-            for (auto channel = 0; channel < 2; ++channel)
-                for (auto i = 0; i < 256; ++i)
-                    ASSERT_EQ (actual.getSample (channel, i), expected.getSample (channel, i)) << what << ", sample " << i;
+            ASSERT_NO_FATAL_FAILURE (quorvane::test::expectSameSamples (actual, expected, what));
         }
     }
 }

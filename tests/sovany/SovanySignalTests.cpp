@@ -1,7 +1,7 @@
 #include <SovanyAudioProcessor.h>
 
-#include <support/AllocationCounter.h>
 #include <support/AudioMeasurement.h>
+#include <support/SignalChecks.h>
 
 #include <gtest/gtest.h>
 
@@ -29,23 +29,18 @@ enum Step
 const char* const bandIds[] { "BAND_0", "BAND_1", "BAND_2", "BAND_3", "BAND_4",
                               "BAND_5", "BAND_6", "BAND_7", "BAND_8", "BAND_9" };
 
-std::unique_ptr<SovanyAudioProcessor> makePrepared (double sampleRate = 48000.0, int blockSize = 512, int channels = 2)
+// Every band at its step.
+Settings bandSettings (const std::array<int, 10>& steps)
 {
-    auto processor = std::make_unique<SovanyAudioProcessor>();
-    prepareProcessor (*processor, sampleRate, blockSize, channels);
-    return processor;
+    Settings settings;
+    for (size_t band = 0; band < steps.size(); ++band)
+        settings.emplace_back (bandIds[band], (float) steps[band]);
+    return settings;
 }
 
 void setBands (juce::AudioProcessor& processor, const std::array<int, 10>& steps)
 {
-    for (size_t band = 0; band < steps.size(); ++band)
-        setParameter (processor, bandIds[band], (float) steps[band]);
-}
-
-void process (juce::AudioProcessor& processor, juce::AudioBuffer<float>& buffer)
-{
-    juce::MidiBuffer midi;
-    processor.processBlock (buffer, midi);
+    applySettings (processor, bandSettings (steps));
 }
 
 bool isSilent (const juce::AudioBuffer<float>& buffer)
@@ -56,16 +51,6 @@ bool isSilent (const juce::AudioBuffer<float>& buffer)
                 return false;
 
     return true;
-}
-
-void expectSameSamples (const juce::AudioBuffer<float>& actual, const juce::AudioBuffer<float>& expected)
-{
-    ASSERT_EQ (actual.getNumChannels(), expected.getNumChannels());
-    ASSERT_EQ (actual.getNumSamples(), expected.getNumSamples());
-
-    for (auto channel = 0; channel < actual.getNumChannels(); ++channel)
-        for (auto i = 0; i < actual.getNumSamples(); ++i)
-            ASSERT_EQ (actual.getSample (channel, i), expected.getSample (channel, i)) << "channel " << channel << ", sample " << i;
 }
 
 /** The magnitude in dB of a peaking band at a frequency, from the analogue
@@ -140,7 +125,7 @@ private:
 
 TEST (SovanySignal, FlatBandsPassAudioBitForBit)
 {
-    auto processor = makePrepared();
+    auto processor = makePrepared<SovanyAudioProcessor>();
 
     auto buffer = makeNoise (2, 4096);
     buffer.setSample (0, 100, FLT_TRUE_MIN); // denormals are flushed to zero
@@ -150,7 +135,7 @@ TEST (SovanySignal, FlatBandsPassAudioBitForBit)
     input.setSample (1, 200, 0.0f);
 
     process (*processor, buffer);
-    expectSameSamples (buffer, input);
+    expectSameSamples (buffer, input, "flat");
 }
 
 TEST (SovanySignal, MeasuredResponsesOfSingleBands)
@@ -179,7 +164,7 @@ TEST (SovanySignal, MeasuredResponsesOfSingleBands)
 
     for (const auto& c : cases)
     {
-        auto processor = makePrepared (c.sampleRate);
+        auto processor = makePrepared<SovanyAudioProcessor> (c.sampleRate);
         setParameter (*processor, bandIds[c.band], (float) c.step);
         EXPECT_NEAR (measureGainDb (processorBlocks (*processor), c.sampleRate, c.frequency),
                      peakResponseDb (c.sampleRate, c.centre, c.gainDb, c.q, c.frequency), 0.05)
@@ -190,7 +175,7 @@ TEST (SovanySignal, MeasuredResponsesOfSingleBands)
 TEST (SovanySignal, AllBandsStackInSeries)
 {
     // Neighbouring bands multiply: at each frequency both responses add in dB.
-    auto processor = makePrepared();
+    auto processor = makePrepared<SovanyAudioProcessor>();
     setParameter (*processor, "BAND_5", plus12);
     setParameter (*processor, "BAND_6", minus4);
 
@@ -208,7 +193,7 @@ TEST (SovanySignal, SixteenKilohertzBandMovesBelowHalfTheSampleRate)
     // sample rate instead.
     for (const auto sampleRate : { 32000.0, 22050.0 })
     {
-        auto processor = makePrepared (sampleRate);
+        auto processor = makePrepared<SovanyAudioProcessor> (sampleRate);
         setParameter (*processor, "BAND_9", plus12);
         const auto centre = 0.49 * sampleRate;
 
@@ -230,7 +215,7 @@ TEST (SovanySignal, OutOfRangeRawValuesClampToTheNearestStep)
 
     for (const auto& [raw, expectedDb] : cases)
     {
-        auto processor = makePrepared();
+        auto processor = makePrepared<SovanyAudioProcessor>();
         processor->apvts.getRawParameterValue ("BAND_5")->store (raw);
         EXPECT_NEAR (measureGainDb (processorBlocks (*processor), 48000.0, 1000.0), expectedDb, 0.05) << raw;
     }
@@ -251,7 +236,7 @@ TEST (SovanySignal, DriveFollowsItsClosedForm)
     {
         for (const auto& c : cases)
         {
-            auto processor = makePrepared (48000.0, 512, channels);
+            auto processor = makePrepared<SovanyAudioProcessor> (48000.0, 512, channels);
             setParameter (*processor, "DRIVE", c.drive);
 
             juce::AudioBuffer<float> buffer (channels, 9);
@@ -283,7 +268,7 @@ TEST (SovanySignal, DriveFollowsItsClosedForm)
 
 TEST (SovanySignal, BandRestartsFromZeroStateOnlyWhenItLeavesOrReachesFlat)
 {
-    auto processor = makePrepared();
+    auto processor = makePrepared<SovanyAudioProcessor>();
     setParameter (*processor, "BAND_5", plus4);
     auto warmUp = makeNoise (2, 512, 0.8f, 3);
     process (*processor, warmUp);
@@ -299,25 +284,25 @@ TEST (SovanySignal, BandRestartsFromZeroStateOnlyWhenItLeavesOrReachesFlat)
     setParameter (*processor, "BAND_5", flat);
     auto flatBlock = makeNoise (2, 512, 0.8f, 4);
     process (*processor, flatBlock);
-    expectSameSamples (flatBlock, makeNoise (2, 512, 0.8f, 4));
+    expectSameSamples (flatBlock, makeNoise (2, 512, 0.8f, 4), "at 0 dB");
 
     // Leaving "0 dB": the band starts from zero, as a freshly prepared one.
     setParameter (*processor, "BAND_5", plus4);
     auto onAgain = makeNoise (2, 512, 0.8f, 5);
     process (*processor, onAgain);
 
-    auto fresh = makePrepared();
+    auto fresh = makePrepared<SovanyAudioProcessor>();
     setParameter (*fresh, "BAND_5", plus4);
     auto expected = makeNoise (2, 512, 0.8f, 5);
     process (*fresh, expected);
-    expectSameSamples (onAgain, expected);
+    expectSameSamples (onAgain, expected, "leaving 0 dB");
 }
 
 TEST (SovanySignal, BlockOfZeroSamplesStillSetsEveryBand)
 {
     for (const auto passesThroughFlat : { true, false })
     {
-        auto processor = makePrepared();
+        auto processor = makePrepared<SovanyAudioProcessor>();
         setBands (*processor, { plus12, minus9, plus4, minus1, plus1, plus12, minus12, plus9, minus4, plus4 });
         auto warmUp = makeNoise (2, 512, 0.8f, 3);
         process (*processor, warmUp);
@@ -341,7 +326,7 @@ TEST (SovanySignal, PrepareToPlayClearsEveryBand)
 {
     const std::array<int, 10> steps { plus12, minus12, plus9, minus9, plus4, minus4, plus1, minus1, plus12, minus12 };
 
-    auto processor = makePrepared();
+    auto processor = makePrepared<SovanyAudioProcessor>();
     setBands (*processor, steps);
     auto warmUp = makeNoise (2, 1024, 0.8f, 3);
     process (*processor, warmUp);
@@ -355,94 +340,55 @@ TEST (SovanySignal, PrepareToPlayClearsEveryBand)
     auto afterPrepare = makeNoise (2, 512, 0.8f, 4);
     process (*processor, afterPrepare);
 
-    auto fresh = makePrepared();
+    auto fresh = makePrepared<SovanyAudioProcessor>();
     setBands (*fresh, steps);
     auto expected = makeNoise (2, 512, 0.8f, 4);
     process (*fresh, expected);
-    expectSameSamples (afterPrepare, expected);
+    expectSameSamples (afterPrepare, expected, "after prepareToPlay");
 }
 
 TEST (SovanySignal, BypassLeavesTheBlockAndFreezesTheFilters)
 {
     const std::array<int, 10> steps { plus12, minus9, plus4, minus1, plus1, plus12, minus12, plus9, minus4, plus4 };
-    auto processor = makePrepared();
-    auto reference = makePrepared();
+    auto processor = makePrepared<SovanyAudioProcessor>();
+    auto reference = makePrepared<SovanyAudioProcessor>();
     for (auto* p : { processor.get(), reference.get() })
     {
         setBands (*p, steps);
         setParameter (*p, "DRIVE", 40);
     }
 
-    auto warmUp = makeNoise (2, 512, 0.5f, 7);
-    auto warmUpCopy = makeNoise (2, 512, 0.5f, 7);
-    process (*processor, warmUp);
-    process (*reference, warmUpCopy);
-
-    setParameter (*processor, "BYPASS_GLOBAL", 1);
     auto bypassed = makeNoise (2, 512, 0.5f, 8);
     bypassed.setSample (0, 5, FLT_TRUE_MIN); // not even denormals are touched
-    auto untouched = makeNoise (2, 512, 0.5f, 8);
-    untouched.setSample (0, 5, FLT_TRUE_MIN);
-    process (*processor, bypassed);
-    expectSameSamples (bypassed, untouched);
-
-    // Released again, it continues from the state it had: as if the bypassed
-    // block had never come.
-    setParameter (*processor, "BYPASS_GLOBAL", 0);
-    auto after = makeNoise (2, 512, 0.5f, 9);
-    auto expected = makeNoise (2, 512, 0.5f, 9);
-    process (*processor, after);
-    process (*reference, expected);
-    expectSameSamples (after, expected);
+    expectBypassFreezesTheFilters (*processor, *reference, bypassed);
 }
 
 TEST (SovanySignal, ChannelLayouts)
 {
     // Mono: one channel filtered.
     {
-        auto processor = makePrepared (48000.0, 512, 1);
+        auto processor = makePrepared<SovanyAudioProcessor> (48000.0, 512, 1);
         setParameter (*processor, "BAND_5", plus12);
         EXPECT_NEAR (measureGainDb (processorBlocks (*processor), 48000.0, 1000.0, 1), 12.0, 0.05);
     }
 
     // More buffer channels than prepared: the extra ones pass untouched.
     {
-        auto processor = makePrepared (48000.0, 512, 1);
+        auto processor = makePrepared<SovanyAudioProcessor> (48000.0, 512, 1);
         setParameter (*processor, "BAND_5", plus12);
         setParameter (*processor, "DRIVE", 100);
-        auto buffer = makeNoise (3, 256);
-        const auto input = makeNoise (3, 256);
-        process (*processor, buffer);
-
-        EXPECT_NE (buffer.getSample (0, 100), input.getSample (0, 100));
-        for (auto channel = 1; channel < 3; ++channel)
-            for (auto i = 0; i < 256; ++i)
-                ASSERT_EQ (buffer.getSample (channel, i), input.getSample (channel, i));
+        expectChannelsBeyondThePreparedOnesUntouched (*processor);
     }
 
     // An output without an input is cleared, bypassed or not.
-    for (const auto bypass : { 0.0f, 1.0f })
-    {
-        SovanyAudioProcessor processor;
-        juce::AudioProcessor::BusesLayout layout;
-        layout.inputBuses.add (juce::AudioChannelSet::mono());
-        layout.outputBuses.add (juce::AudioChannelSet::stereo());
-        ASSERT_TRUE (processor.setBusesLayout (layout));
-        processor.prepareToPlay (48000.0, 256);
-        setParameter (processor, "BYPASS_GLOBAL", bypass);
-
-        auto buffer = makeNoise (2, 256);
-        process (processor, buffer);
-        for (auto i = 0; i < 256; ++i)
-            ASSERT_EQ (buffer.getSample (1, i), 0.0f);
-    }
+    expectOutputWithoutInputCleared (makeProcessor<SovanyAudioProcessor>);
 }
 
 TEST (SovanySignal, MatchesTheAllocatingAlgorithmSampleForSample)
 {
     for (const auto sampleRate : { 44100.0, 48000.0, 96000.0 })
     {
-        auto processor = makePrepared (sampleRate, 512);
+        auto processor = makePrepared<SovanyAudioProcessor> (sampleRate, 512);
         AllocatingSovany reference;
         reference.prepare (sampleRate, 512, 2);
 
@@ -466,72 +412,39 @@ TEST (SovanySignal, MatchesTheAllocatingAlgorithmSampleForSample)
             drive = processor->apvts.getRawParameterValue ("DRIVE")->load();
 
             const auto length = blockIndex % 13 == 5 ? 0 : 1 + random.nextInt (512);
-            auto actual = makeNoise (2, length, 0.7f, blockIndex);
-            auto expected = makeNoise (2, length, 0.7f, blockIndex);
-            process (*processor, actual);
-            reference.process (expected, bandValues, drive);
-
-            for (auto channel = 0; channel < 2; ++channel)
-                for (auto i = 0; i < length; ++i)
-                    ASSERT_EQ (actual.getSample (channel, i), expected.getSample (channel, i))
-                        << sampleRate << " Hz, block " << blockIndex << ", sample " << i;
+            ASSERT_NO_FATAL_FAILURE (expectSameOutputAsReference (
+                *processor, [&] (auto& buffer) { reference.process (buffer, bandValues, drive); }, length, blockIndex,
+                std::to_string ((int) sampleRate) + " Hz, block " + std::to_string (blockIndex)));
         }
     }
 }
 
 TEST (SovanySignal, ProcessBlockNeverTouchesTheHeap)
 {
-    auto processor = makePrepared (44100.0, 512);
-    juce::AudioBuffer<float> buffer (2, 512);
-    juce::MidiBuffer midi;
+    auto processor = makePrepared<SovanyAudioProcessor> (44100.0, 512);
     juce::Random random (5);
 
-    for (auto blockIndex = 0; blockIndex < 200; ++blockIndex)
+    expectNoHeapUseInProcessBlock (*processor, 200, [&] (int blockIndex)
     {
         setParameter (*processor, "BYPASS_GLOBAL", blockIndex % 17 == 0 ? 1.0f : 0.0f);
         for (auto* id : bandIds)
             setParameter (*processor, id, random.nextBool() ? (float) flat : (float) random.nextInt (9));
         setParameter (*processor, "DRIVE", (float) random.nextInt (100));
-
-        const auto length = blockIndex % 7 == 0 ? 0 : (blockIndex % 5 == 0 ? 1 : 512);
-        buffer.setSize (2, length, false, false, true);
-        for (auto channel = 0; channel < 2; ++channel)
-            juce::FloatVectorOperations::fill (buffer.getWritePointer (channel), 0.25f, buffer.getNumSamples());
-
-        ScopedAllocationCounter counter;
-        processor->processBlock (buffer, midi);
-        ASSERT_EQ (counter.getNumAllocations(), 0u) << "block " << blockIndex;
-        ASSERT_EQ (counter.getNumFrees(), 0u) << "block " << blockIndex;
-    }
+    });
 }
 
 TEST (SovanySignal, FiniteOutputAtEverySampleRateAndBlockSize)
 {
-    const std::pair<std::array<int, 10>, float> extremes[] {
-        { { plus12, plus12, plus12, plus12, plus12, plus12, plus12, plus12, plus12, plus12 }, 100.0f },
-        { { minus12, minus12, minus12, minus12, minus12, minus12, minus12, minus12, minus12, minus12 }, 0.0f },
-        { { plus12, minus12, plus12, minus12, plus12, minus12, plus12, minus12, plus12, minus12 }, 0.0f },
-        { { flat, flat, flat, flat, flat, flat, flat, plus12, plus12, plus12 }, 0.0f },
+    const auto withDrive = [] (Settings settings, float drive)
+    {
+        settings.emplace_back ("DRIVE", drive);
+        return settings;
     };
 
-    for (const auto sampleRate : { 8000.0, 11025.0, 16000.0, 22050.0, 32000.0, 44100.0, 96000.0, 192000.0, 384000.0 })
-    {
-        for (const auto& [steps, drive] : extremes)
-        {
-            for (const auto blockSize : { 0, 1, 4096 })
-            {
-                auto processor = makePrepared (sampleRate, juce::jmax (1, blockSize));
-                setBands (*processor, steps);
-                setParameter (*processor, "DRIVE", drive);
-
-                const auto blocks = blockSize == 0 ? 4 : juce::jmin (2000, juce::jmax (4, 16384 / blockSize));
-                for (auto b = 0; b < blocks; ++b)
-                {
-                    auto buffer = makeNoise (2, blockSize, 1.0f, b);
-                    process (*processor, buffer);
-                    ASSERT_TRUE (allFinite (buffer)) << sampleRate << " Hz, block size " << blockSize;
-                }
-            }
-        }
-    }
+    expectFiniteOutputEverywhere (makeProcessor<SovanyAudioProcessor>, {
+        withDrive (bandSettings ({ plus12, plus12, plus12, plus12, plus12, plus12, plus12, plus12, plus12, plus12 }), 100.0f),
+        withDrive (bandSettings ({ minus12, minus12, minus12, minus12, minus12, minus12, minus12, minus12, minus12, minus12 }), 0.0f),
+        withDrive (bandSettings ({ plus12, minus12, plus12, minus12, plus12, minus12, plus12, minus12, plus12, minus12 }), 0.0f),
+        withDrive (bandSettings ({ flat, flat, flat, flat, flat, flat, flat, plus12, plus12, plus12 }), 0.0f),
+    });
 }

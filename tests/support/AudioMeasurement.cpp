@@ -47,13 +47,15 @@ double measureGainDb (const BlockProcessor& process, double sampleRate, double f
     return 10.0 * std::log10 (outputEnergy / inputEnergy);
 }
 
+void process (juce::AudioProcessor& processor, juce::AudioBuffer<float>& buffer)
+{
+    juce::MidiBuffer midi;
+    processor.processBlock (buffer, midi);
+}
+
 BlockProcessor processorBlocks (juce::AudioProcessor& processor)
 {
-    return [&processor] (juce::AudioBuffer<float>& buffer)
-    {
-        juce::MidiBuffer midi;
-        processor.processBlock (buffer, midi);
-    };
+    return [&processor] (juce::AudioBuffer<float>& buffer) { process (processor, buffer); };
 }
 
 void prepareProcessor (juce::AudioProcessor& processor, double sampleRate, int blockSize, int numChannels)

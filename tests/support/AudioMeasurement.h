@@ -16,6 +16,11 @@ using BlockProcessor = std::function<void (juce::AudioBuffer<float>&)>;
 double measureGainDb (const BlockProcessor& process, double sampleRate, double frequency,
                       int numChannels = 2, int blockSize = 512, double amplitude = 0.1);
 
+/** Runs one block through a processor (or a hosted plug-in) as the wrapper
+    would: with an empty MIDI buffer.
+*/
+void process (juce::AudioProcessor& processor, juce::AudioBuffer<float>& buffer);
+
 /** Runs a processor's processBlock as the wrapper would: one empty MIDI buffer. */
 BlockProcessor processorBlocks (juce::AudioProcessor& processor);
 
