@@ -1,5 +1,6 @@
 #include <support/AudioMeasurement.h>
 #include <support/EditorTesting.h>
+#include <support/HostedPluginChecks.h>
 #include <support/PluginHost.h>
 
 #include <gtest/gtest.h>
@@ -12,22 +13,6 @@ using namespace quorvane::test;
 namespace
 {
 const juce::String bundle (CALDRA_PLUGIN_PATH);
-
-juce::AudioProcessorParameter* parameterNamed (juce::AudioPluginInstance& plugin, const juce::String& name)
-{
-    for (auto* parameter : plugin.getParameters())
-        if (parameter->getName (100) == name)
-            return parameter;
-
-    ADD_FAILURE() << "no parameter " << name;
-    return nullptr;
-}
-
-void processWithHost (juce::AudioPluginInstance& plugin, juce::AudioBuffer<float>& buffer)
-{
-    juce::MidiBuffer midi;
-    plugin.processBlock (buffer, midi);
-}
 
 // The colour on the virtual display at a screen point, as 0xRRGGBB.
 juce::uint32 displayPixel (juce::Point<int> screenPoint)
@@ -52,13 +37,7 @@ juce::uint32 displayPixel (juce::Point<int> screenPoint)
 
 TEST (CaldraHost, DescribesItselfAsTheIdentityTableSays)
 {
-    const auto description = describePlugin (bundle);
-    EXPECT_EQ (description.name, "Caldra");
-    EXPECT_EQ (description.manufacturerName, "QUORVANE");
-    EXPECT_EQ (description.version, "1.0.0");
-    EXPECT_EQ (description.pluginFormatName, "VST3");
-    EXPECT_EQ (description.category, "Fx|EQ");
-    EXPECT_FALSE (description.isInstrument);
+    expectDescribedAs (bundle, "Caldra");
 }
 
 TEST (CaldraHost, ListsTheParametersInOrderThenTheWrappersBypass)
@@ -66,50 +45,27 @@ TEST (CaldraHost, ListsTheParametersInOrderThenTheWrappersBypass)
     auto plugin = loadPlugin (bundle);
     ASSERT_NE (plugin, nullptr);
 
-    const juce::StringArray expected { "Bypass Generale", "Filtro Passa-Alto", "LF Frequenza", "LF Guadagno",
-                                       "MF Frequenza", "MF Guadagno", juce::String::fromUTF8 ("HF Modalit\xc3\xa0"),
-                                       "HF Frequenza", "HF Guadagno", "Drive Trasformatori", "Bypass" };
-    juce::StringArray names;
-    for (auto* parameter : plugin->getParameters())
-        names.add (parameter->getName (100));
-
-    EXPECT_EQ (names, expected);
-    EXPECT_EQ (plugin->getParameters()[10], plugin->getBypassParameter());
+    expectParametersThenWrapperBypass (*plugin, { "Bypass Generale", "Filtro Passa-Alto", "LF Frequenza", "LF Guadagno",
+                                                  "MF Frequenza", "MF Guadagno", juce::String::fromUTF8 ("HF Modalit\xc3\xa0"),
+                                                  "HF Frequenza", "HF Guadagno", "Drive Trasformatori" });
 }
 
 TEST (CaldraHost, OffersMonoAndStereoOnly)
 {
     auto plugin = loadPlugin (bundle);
     ASSERT_NE (plugin, nullptr);
-
-    // The first configuration, mono, is the wrapper's default.
-    EXPECT_EQ (plugin->getBusesLayout(), layoutOf (juce::AudioChannelSet::mono(), juce::AudioChannelSet::mono()));
-    EXPECT_TRUE (plugin->checkBusesLayoutSupported (layoutOf (juce::AudioChannelSet::mono(), juce::AudioChannelSet::mono())));
-    EXPECT_TRUE (plugin->checkBusesLayoutSupported (layoutOf (juce::AudioChannelSet::stereo(), juce::AudioChannelSet::stereo())));
-    EXPECT_FALSE (plugin->checkBusesLayoutSupported (layoutOf (juce::AudioChannelSet::mono(), juce::AudioChannelSet::stereo())));
-    EXPECT_FALSE (plugin->checkBusesLayoutSupported (layoutOf (juce::AudioChannelSet::create5point1(), juce::AudioChannelSet::create5point1())));
+    expectMonoAndStereoOnly (*plugin);
 }
 
 TEST (CaldraHost, ProcessesAndHonoursTheGlobalBypass)
 {
-    auto plugin = loadPlugin (bundle, 48000.0, 512);
+    auto plugin = loadStereoPlugin (bundle);
     ASSERT_NE (plugin, nullptr);
-    ASSERT_TRUE (plugin->setBusesLayout (layoutOf (juce::AudioChannelSet::stereo(), juce::AudioChannelSet::stereo())));
-    plugin->prepareToPlay (48000.0, 512);
 
     parameterNamed (*plugin, "MF Guadagno")->setValueNotifyingHost (1.0f); // +12 dB at 1600 Hz
+    EXPECT_NEAR (measureGainDb (processorBlocks (*plugin), 48000.0, 1600.0), 12.0, 0.1);
 
-    auto measure = [&plugin] { return measureGainDb ([&plugin] (auto& b) { processWithHost (*plugin, b); }, 48000.0, 1600.0); };
-    EXPECT_NEAR (measure(), 12.0, 0.1);
-
-    parameterNamed (*plugin, "Bypass Generale")->setValueNotifyingHost (1.0f);
-    auto buffer = makeNoise (2, 512);
-    const auto input = makeNoise (2, 512);
-    processWithHost (*plugin, buffer);
-    for (auto channel = 0; channel < 2; ++channel)
-        for (auto i = 0; i < 512; ++i)
-            ASSERT_EQ (buffer.getSample (channel, i), input.getSample (channel, i));
-
+    expectGlobalBypassLeavesAudio (*plugin);
     plugin->releaseResources();
 }
 
@@ -123,16 +79,7 @@ TEST (CaldraHost, RestoresItsStateThroughTheHost)
     for (auto [name, value] : changes)
         parameterNamed (*source, name)->setValueNotifyingHost (value);
 
-    juce::MemoryBlock state;
-    source->getStateInformation (state);
-
-    auto destination = loadPlugin (bundle);
-    ASSERT_NE (destination, nullptr);
-    destination->setStateInformation (state.getData(), (int) state.getSize());
-
-    for (auto i = 0; i < 10; ++i)
-        EXPECT_FLOAT_EQ (destination->getParameters()[i]->getValue(), source->getParameters()[i]->getValue())
-            << source->getParameters()[i]->getName (100);
+    EXPECT_NE (restoreIntoNewInstance (*source, bundle), nullptr);
 }
 
 TEST (CaldraHost, EditorOpensAndClosesWhileAudioRuns)

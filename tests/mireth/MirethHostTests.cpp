@@ -1,4 +1,5 @@
 #include <support/AudioMeasurement.h>
+#include <support/HostedPluginChecks.h>
 #include <support/PluginHost.h>
 
 #include <gtest/gtest.h>
@@ -12,16 +13,6 @@ const juce::String bundle (MIRETH_PLUGIN_PATH);
 const juce::StringArray parameterNames { "Bypass Generale", "HF Frequenza", "HF Guadagno", "MF Frequenza",
                                          "MF Guadagno", "MF HiQ Mode", "LF Frequenza", "LF Guadagno",
                                          "High-Pass Filter", "Low-Pass Filter", "Drive Trasformatori" };
-
-juce::AudioProcessorParameter* parameterNamed (juce::AudioPluginInstance& plugin, const juce::String& name)
-{
-    for (auto* parameter : plugin.getParameters())
-        if (parameter->getName (100) == name)
-            return parameter;
-
-    ADD_FAILURE() << "no parameter " << name;
-    return nullptr;
-}
 
 // Sets a parameter from the host's side, in its own units: a choice's index
 // or a value within its range (a gain in dB, the drive 0 to 100).
@@ -45,76 +36,33 @@ void setFromHost (juce::AudioPluginInstance& plugin, const juce::String& name, f
         if (name == range.name)
             parameter->setValueNotifyingHost ((value - range.start) / (range.end - range.start));
 }
-
-void processWithHost (juce::AudioPluginInstance& plugin, juce::AudioBuffer<float>& buffer)
-{
-    juce::MidiBuffer midi;
-    plugin.processBlock (buffer, midi);
-}
-
-std::unique_ptr<juce::AudioPluginInstance> loadStereo (double sampleRate = 48000.0)
-{
-    auto plugin = loadPlugin (bundle, sampleRate, 512);
-
-    if (plugin != nullptr)
-    {
-        EXPECT_TRUE (plugin->setBusesLayout (layoutOf (juce::AudioChannelSet::stereo(), juce::AudioChannelSet::stereo())));
-        plugin->prepareToPlay (sampleRate, 512);
-    }
-
-    return plugin;
-}
 } // namespace
 
 TEST (MirethHost, DescribesItselfAsTheIdentityTableSays)
 {
-    const auto description = describePlugin (bundle);
-    EXPECT_EQ (description.name, "Mireth");
-    EXPECT_EQ (description.manufacturerName, "QUORVANE");
-    EXPECT_EQ (description.version, "1.0.0");
-    EXPECT_EQ (description.category, "Fx|EQ");
-    EXPECT_FALSE (description.isInstrument);
+    expectDescribedAs (bundle, "Mireth");
 }
 
 TEST (MirethHost, ListsTheParametersInOrderThenTheWrappersBypass)
 {
     auto plugin = loadPlugin (bundle);
     ASSERT_NE (plugin, nullptr);
-
-    juce::StringArray names;
-    for (auto* parameter : plugin->getParameters())
-        names.add (parameter->getName (100));
-
-    auto expected = parameterNames;
-    expected.add ("Bypass");
-    EXPECT_EQ (names, expected);
-    EXPECT_EQ (plugin->getParameters()[11], plugin->getBypassParameter());
+    expectParametersThenWrapperBypass (*plugin, parameterNames);
 }
 
 TEST (MirethHost, OffersMonoAndStereoOnly)
 {
     auto plugin = loadPlugin (bundle);
     ASSERT_NE (plugin, nullptr);
-
-    const auto mono = juce::AudioChannelSet::mono(), stereo = juce::AudioChannelSet::stereo();
-    EXPECT_EQ (plugin->getBusesLayout(), layoutOf (mono, mono));
-    EXPECT_TRUE (plugin->checkBusesLayoutSupported (layoutOf (mono, mono)));
-    EXPECT_TRUE (plugin->checkBusesLayoutSupported (layoutOf (stereo, stereo)));
-    EXPECT_FALSE (plugin->checkBusesLayoutSupported (layoutOf (mono, stereo)));
-    EXPECT_FALSE (plugin->checkBusesLayoutSupported (layoutOf (stereo, mono)));
-    EXPECT_FALSE (plugin->checkBusesLayoutSupported (layoutOf (juce::AudioChannelSet::create5point1(),
-                                                               juce::AudioChannelSet::create5point1())));
+    expectMonoAndStereoOnly (*plugin);
 }
 
 TEST (MirethHost, FiltersWhatTheHostSets)
 {
-    auto plugin = loadStereo();
+    auto plugin = loadStereoPlugin (bundle);
     ASSERT_NE (plugin, nullptr);
 
-    auto measure = [&plugin] (double frequency)
-    {
-        return measureGainDb ([&plugin] (auto& b) { processWithHost (*plugin, b); }, 48000.0, frequency);
-    };
+    auto measure = [&plugin] (double frequency) { return measureGainDb (processorBlocks (*plugin), 48000.0, frequency); };
 
     // Every band "Off" at first: the plug-in passes audio unchanged.
     EXPECT_NEAR (measure (1600.0), 0.0, 1.0e-6);
@@ -132,7 +80,7 @@ TEST (MirethHost, FiltersWhatTheHostSets)
 
 TEST (MirethHost, HonoursTheGlobalBypassSetByTheHost)
 {
-    auto plugin = loadStereo();
+    auto plugin = loadStereoPlugin (bundle);
     ASSERT_NE (plugin, nullptr);
 
     setFromHost (*plugin, "HF Frequenza", 1);
@@ -140,19 +88,10 @@ TEST (MirethHost, HonoursTheGlobalBypassSetByTheHost)
     setFromHost (*plugin, "Drive Trasformatori", 80);
 
     auto processed = juce::AudioBuffer<float> (makeNoise (2, 512));
-    processWithHost (*plugin, processed);
+    process (*plugin, processed);
     EXPECT_NE (processed.getSample (0, 100), makeNoise (2, 512).getSample (0, 100));
 
-    setFromHost (*plugin, "Bypass Generale", 1);
-    EXPECT_EQ (plugin->getParameters()[0]->getCurrentValueAsText(), "Bypass");
-
-    auto buffer = makeNoise (2, 512, 0.5f, 3);
-    const auto input = makeNoise (2, 512, 0.5f, 3);
-    processWithHost (*plugin, buffer);
-    for (auto channel = 0; channel < 2; ++channel)
-        for (auto i = 0; i < 512; ++i)
-            ASSERT_EQ (buffer.getSample (channel, i), input.getSample (channel, i));
-
+    expectGlobalBypassLeavesAudio (*plugin);
     plugin->releaseResources();
 }
 
@@ -168,21 +107,8 @@ TEST (MirethHost, RestoresItsStateThroughTheHost)
     for (auto [name, value] : changes)
         setFromHost (*source, name, value);
 
-    juce::MemoryBlock state;
-    source->getStateInformation (state);
-
-    auto destination = loadPlugin (bundle);
+    auto destination = restoreIntoNewInstance (*source, bundle);
     ASSERT_NE (destination, nullptr);
-    destination->setStateInformation (state.getData(), (int) state.getSize());
-
-    for (auto i = 0; i < parameterNames.size(); ++i)
-    {
-        auto* restored = destination->getParameters()[i];
-        EXPECT_FLOAT_EQ (restored->getValue(), source->getParameters()[i]->getValue()) << parameterNames[i];
-        EXPECT_EQ (restored->getCurrentValueAsText(), source->getParameters()[i]->getCurrentValueAsText())
-            << parameterNames[i];
-    }
-
     EXPECT_EQ (destination->getParameters()[9]->getCurrentValueAsText(), "6 kHz");
     EXPECT_NEAR (parameterNamed (*destination, "Drive Trasformatori")->getValue(), 0.4321f, 1.0e-6f);
 }

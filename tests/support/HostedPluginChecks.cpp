@@ -1,0 +1,111 @@
+#include "HostedPluginChecks.h"
+
+#include "AudioMeasurement.h"
+#include "PluginHost.h"
+#include "SignalChecks.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvane::test
+{
+juce::AudioProcessorParameter* parameterNamed (juce::AudioPluginInstance& plugin, const juce::String& name)
+{
+    for (auto* parameter : plugin.getParameters())
+        if (parameter->getName (100) == name)
+            return parameter;
+
+    ADD_FAILURE() << "no parameter " << name;
+    return nullptr;
+}
+
+std::unique_ptr<juce::AudioPluginInstance> loadStereoPlugin (const juce::String& bundlePath, double sampleRate, int blockSize)
+{
+    auto plugin = loadPlugin (bundlePath, sampleRate, blockSize);
+
+    if (plugin == nullptr)
+        return {};
+
+    if (! plugin->setBusesLayout (layoutOf (juce::AudioChannelSet::stereo(), juce::AudioChannelSet::stereo())))
+    {
+        ADD_FAILURE() << "no stereo layout for " << bundlePath;
+        return {};
+    }
+
+    plugin->prepareToPlay (sampleRate, blockSize);
+    return plugin;
+}
+
+void expectDescribedAs (const juce::String& bundlePath, const juce::String& name)
+{
+    const auto description = describePlugin (bundlePath);
+    EXPECT_EQ (description.name, name);
+    EXPECT_EQ (description.manufacturerName, "QUORVANE");
+    EXPECT_EQ (description.version, "1.0.0");
+    EXPECT_EQ (description.pluginFormatName, "VST3");
+    EXPECT_EQ (description.category, "Fx|EQ");
+    EXPECT_FALSE (description.isInstrument);
+}
+
+void expectParametersThenWrapperBypass (juce::AudioPluginInstance& plugin, const juce::StringArray& names)
+{
+    juce::StringArray listed;
+    for (auto* parameter : plugin.getParameters())
+        listed.add (parameter->getName (100));
+
+    auto expected = names;
+    expected.add ("Bypass");
+    EXPECT_EQ (listed, expected);
+    EXPECT_EQ (plugin.getParameters()[names.size()], plugin.getBypassParameter());
+}
+
+void expectMonoAndStereoOnly (juce::AudioPluginInstance& plugin)
+{
+    const auto mono = juce::AudioChannelSet::mono(), stereo = juce::AudioChannelSet::stereo();
+    const auto surround = juce::AudioChannelSet::create5point1();
+
+    // The first configuration, mono, is the wrapper's default.
+    EXPECT_EQ (plugin.getBusesLayout(), layoutOf (mono, mono));
+    EXPECT_TRUE (plugin.checkBusesLayoutSupported (layoutOf (mono, mono)));
+    EXPECT_TRUE (plugin.checkBusesLayoutSupported (layoutOf (stereo, stereo)));
+    EXPECT_FALSE (plugin.checkBusesLayoutSupported (layoutOf (mono, stereo)));
+    EXPECT_FALSE (plugin.checkBusesLayoutSupported (layoutOf (stereo, mono)));
+    EXPECT_FALSE (plugin.checkBusesLayoutSupported (layoutOf (surround, surround)));
+}
+
+void expectGlobalBypassLeavesAudio (juce::AudioPluginInstance& plugin)
+{
+    auto* bypass = parameterNamed (plugin, "Bypass Generale");
+    ASSERT_NE (bypass, nullptr);
+    bypass->setValueNotifyingHost (1.0f);
+    EXPECT_EQ (bypass->getCurrentValueAsText(), "Bypass");
+
+    auto buffer = makeNoise (2, 512);
+    process (plugin, buffer);
+    expectSameSamples (buffer, makeNoise (2, 512), "bypassed by the host");
+}
+
+std::unique_ptr<juce::AudioPluginInstance> restoreIntoNewInstance (juce::AudioPluginInstance& source,
+                                                                   const juce::String& bundlePath)
+{
+    juce::MemoryBlock state;
+    source.getStateInformation (state);
+
+    auto destination = loadPlugin (bundlePath);
+
+    if (destination == nullptr)
+        return {};
+
+    destination->setStateInformation (state.getData(), (int) state.getSize());
+
+    // The last parameter is the wrapper's bypass, which the state leaves alone.
+    for (auto i = 0; i < source.getParameters().size() - 1; ++i)
+    {
+        const auto* original = source.getParameters()[i];
+        const auto* restored = destination->getParameters()[i];
+        EXPECT_FLOAT_EQ (restored->getValue(), original->getValue()) << original->getName (100);
+        EXPECT_EQ (restored->getCurrentValueAsText(), original->getCurrentValueAsText()) << original->getName (100);
+    }
+
+    return destination;
+}
+} // namespace quorvane::test
