@@ -1,21 +1,11 @@
 #include <CaldraAudioProcessor.h>
 
 #include <support/AudioMeasurement.h>
+#include <support/ProcessorChecks.h>
 
 #include <gtest/gtest.h>
 
-namespace
-{
-struct ParameterRow
-{
-    const char* id;
-    juce::String name;
-    juce::StringArray choices; // empty for a float parameter
-    float minimum, maximum, interval;
-    float defaultValue;
-    float normalisedDefault;
-};
-} // namespace
+using namespace quorvane::test;
 
 TEST (CaldraParameters, LayoutInHostOrder)
 {
@@ -33,35 +23,7 @@ TEST (CaldraParameters, LayoutInHostOrder)
     };
 
     CaldraAudioProcessor processor;
-    const auto& parameters = processor.getParameters();
-    ASSERT_EQ (parameters.size(), (int) rows.size());
-
-    for (size_t i = 0; i < rows.size(); ++i)
-    {
-        const auto& row = rows[i];
-        auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (parameters[(int) i]);
-        ASSERT_NE (parameter, nullptr);
-        SCOPED_TRACE (row.id);
-
-        EXPECT_EQ (parameter->getParameterID(), row.id);
-        EXPECT_EQ (parameter->getVersionHint(), 0);
-        EXPECT_EQ (parameter->getName (100), row.name);
-        EXPECT_EQ (parameter->getLabel(), "");
-        EXPECT_TRUE (parameter->isAutomatable());
-        EXPECT_FLOAT_EQ (parameter->getDefaultValue(), row.normalisedDefault);
-        EXPECT_EQ (processor.apvts.getRawParameterValue (row.id)->load(), row.defaultValue);
-
-        const auto& range = parameter->getNormalisableRange();
-        EXPECT_EQ (range.start, row.minimum);
-        EXPECT_EQ (range.end, row.maximum);
-        EXPECT_FLOAT_EQ (range.interval, row.interval);
-        EXPECT_EQ (range.skew, 1.0f);
-
-        if (auto* choice = dynamic_cast<juce::AudioParameterChoice*> (parameter))
-            EXPECT_EQ (choice->choices, row.choices);
-        else
-            EXPECT_TRUE (row.choices.isEmpty()) << "expected a choice parameter";
-    }
+    expectParameterLayout (processor.apvts, rows);
 
     EXPECT_EQ (rows[6].name.length(), 11);
     EXPECT_EQ (rows[6].name.getLastCharacter(), (juce::juce_wchar) 0xe0);
@@ -82,18 +44,5 @@ TEST (CaldraParameters, HostValuesSnapToSteps)
 TEST (CaldraProcessor, FixedAnswers)
 {
     CaldraAudioProcessor processor;
-    EXPECT_EQ (processor.getName(), "Caldra");
-    EXPECT_EQ (processor.getTailLengthSeconds(), 0.0);
-    EXPECT_FALSE (processor.acceptsMidi());
-    EXPECT_FALSE (processor.producesMidi());
-    EXPECT_FALSE (processor.isMidiEffect());
-    EXPECT_TRUE (processor.hasEditor());
-    EXPECT_EQ (processor.getLatencySamples(), 0);
-
-    processor.setCurrentProgram (3);
-    processor.changeProgramName (0, "Renamed");
-    EXPECT_EQ (processor.getNumPrograms(), 1);
-    EXPECT_EQ (processor.getCurrentProgram(), 0);
-    for (auto index : { -1, 0, 1, 7 })
-        EXPECT_EQ (processor.getProgramName (index), "");
+    expectFixedAnswers (processor, "Caldra");
 }
