@@ -1,5 +1,6 @@
 #include "Presets.h"
 
+#include "ParameterTree.h"
 #include "SafeXml.h"
 
 namespace quorvane
@@ -89,10 +90,7 @@ void readPreset (juce::AudioProcessorValueTreeState& apvts, const juce::File& fi
     if (! file.existsAsFile())
         return;
 
-    const auto xml = parseXmlAsData (file.loadFileAsString());
-
-    if (xml != nullptr && xml->hasTagName (apvts.state.getType()))
-        apvts.replaceState (juce::ValueTree::fromXml (*xml));
+    replaceParameterTree (apvts, parseXmlAsData (file.loadFileAsString()).get());
 }
 
 void savePreset (juce::AudioProcessorValueTreeState& apvts, const ProductTexts& texts,

@@ -1,5 +1,6 @@
 #include "StateChunk.h"
 
+#include "ParameterTree.h"
 #include "SafeXml.h"
 
 namespace quorvane
@@ -34,9 +35,6 @@ void writeStateChunk (juce::AudioProcessorValueTreeState& apvts, juce::MemoryBlo
 
 void readStateChunk (juce::AudioProcessorValueTreeState& apvts, const void* data, int sizeInBytes)
 {
-    const auto xml = xmlFromChunk (data, sizeInBytes);
-
-    if (xml != nullptr && xml->hasTagName (apvts.state.getType()))
-        apvts.replaceState (juce::ValueTree::fromXml (*xml));
+    replaceParameterTree (apvts, xmlFromChunk (data, sizeInBytes).get());
 }
 } // namespace quorvane

@@ -10,8 +10,9 @@ namespace quorvane
 void writeStateChunk (juce::AudioProcessorValueTreeState& apvts, juce::MemoryBlock& destination);
 
 /** Applies a state chunk to the parameter tree. A chunk that is too short, has
-    the wrong magic or length, does not parse, or whose root is not the tree's
-    type is ignored and changes nothing.
+    the wrong magic or length, does not parse, whose root is not the tree's
+    type, or that holds a value that is not a finite number is ignored and
+    changes nothing.
 */
 void readStateChunk (juce::AudioProcessorValueTreeState& apvts, const void* data, int sizeInBytes);
 } // namespace quorvane

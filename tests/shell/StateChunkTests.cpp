@@ -128,6 +128,9 @@ TEST (StateChunk, BadChunksChangeNothing)
         { "text that does not parse", chunkFromText ("<PARAMETERS><PARAM"), false },
         { "lower-case root", chunkFromText ("<parameters><PARAM id=\"GAIN\" value=\"6.0\"/></parameters>"), true },
         { "another root", chunkFromText ("<OTHER><PARAM id=\"GAIN\" value=\"6.0\"/></OTHER>"), false },
+        { "a value that is not a number",
+          chunkFromText ("<PARAMETERS><PARAM id=\"GAIN\" value=\"6.0\"/><PARAM id=\"DRIVE\" value=\"nan\"/></PARAMETERS>"), false },
+        { "an infinite value", chunkFromText ("<PARAMETERS><PARAM id=\"GAIN\" value=\"-inf\"/></PARAMETERS>"), false },
         { "truncated inside the text", truncated (good, 20), false },
     };
 
