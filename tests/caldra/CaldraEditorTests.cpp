@@ -6,7 +6,11 @@
 #include <shell/BypassParameter.h>
 #include <support/AudioMeasurement.h>
 #include <support/EditorTesting.h>
+#include <support/FileDialogDriving.h>
+#include <support/PixelChecks.h>
 #include <support/PluginHost.h>
+#include <support/StandInBrowser.h>
+#include <support/TestEnvironment.h>
 
 #include <gtest/gtest.h>
 
@@ -43,75 +47,6 @@ struct CaldraEditor : testing::Test
         editor.reset (processor.createEditorIfNeeded());
     }
 };
-
-juce::Label* valueBox (juce::Slider& slider)
-{
-    for (auto* c : slider.getChildren())
-        if (auto* label = dynamic_cast<juce::Label*> (c))
-            return label;
-
-    return nullptr;
-}
-
-// Sets an environment variable for a test's lifetime; processes that JUCE
-// starts meanwhile inherit it.
-struct ScopedVariable
-{
-    ScopedVariable (const char* variableName, const juce::String& value) : name (variableName)
-    {
-        setenv (name, value.toRawUTF8(), 1);
-    }
-
-    ~ScopedVariable()
-    {
-        setenv (name, previous.toRawUTF8(), 1);
-    }
-
-    const char* name;
-    const juce::String previous { juce::SystemStats::getEnvironmentVariable (name, {}) };
-};
-
-// An empty folder that goes with everything in it.
-struct ScratchFolder
-{
-    ScratchFolder() { folder.createDirectory(); }
-    ~ScratchFolder() { folder.deleteRecursively(); }
-
-    const juce::File folder { juce::File::getSpecialLocation (juce::File::tempDirectory)
-                                  .getNonexistentChildFile ("caldra-editor-test", {}, false) };
-};
-
-template <typename ComponentType>
-ComponentType* findOnScreen (const juce::String& text = {})
-{
-    return dynamic_cast<ComponentType*> (findOnDesktop ([&text] (juce::Component& c)
-    {
-        auto* found = dynamic_cast<ComponentType*> (&c);
-
-        if constexpr (std::is_base_of_v<juce::Button, ComponentType>)
-            return found != nullptr && found->getButtonText() == text;
-        else
-            return found != nullptr;
-    }));
-}
-
-juce::String hex (juce::Colour colour)
-{
-    return colour.toDisplayString (true);
-}
-
-// The pixels inside an area that are neither paper nor column line.
-juce::Rectangle<int> inkBounds (const juce::Image& image, juce::Rectangle<int> area, juce::Colour paper)
-{
-    juce::Rectangle<int> ink;
-
-    for (auto y = area.getY(); y < area.getBottom(); ++y)
-        for (auto x = area.getX(); x < area.getRight(); ++x)
-            if (const auto c = pixelAt (image, x, y); c != paper && c != columnLine)
-                ink = ink.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1) : ink.getUnion ({ x, y, 1, 1 });
-
-    return ink;
-}
 
 // The pixel of an area that lies furthest from the paper colour.
 juce::Colour strongestInk (const juce::Image& image, juce::Rectangle<int> area, juce::Colour paper)
@@ -200,10 +135,7 @@ TEST_F (CaldraEditor, PaintsItsColoursWhereTheyBelong)
     {
         setParameter (processor, caldra::ids::lfGain, c.lfGainDb);
         setParameter (processor, quorvane::bypassParameterId, c.bypassOn ? 1.0f : 0.0f);
-        const auto image = renderComponent (*editor);
-
-        EXPECT_EQ (hex (pixelAt (image, c.point.x, c.point.y)), hex (c.expected))
-            << c.what << " at " << c.point.toString();
+        expectPixel (renderComponent (*editor), c.point, c.expected, c.what);
     }
 }
 
@@ -234,7 +166,7 @@ TEST_F (CaldraEditor, PaintsItsTextsInTheirRectanglesAndColours)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        const auto ink = inkBounds (image, c.rectangle.expanded (4), c.paper);
+        const auto ink = inkBounds (image, c.rectangle.expanded (4), { c.paper, columnLine });
 
         ASSERT_FALSE (ink.isEmpty());
         EXPECT_TRUE (c.rectangle.contains (ink)) << ink.toString();
@@ -304,11 +236,10 @@ TEST_F (CaldraEditor, PlacesAndConfiguresEveryControl)
         EXPECT_FLOAT_EQ (slider.getRotaryParameters().endAngleRadians, 2.8f * juce::MathConstants<float>::pi);
         EXPECT_TRUE (slider.getRotaryParameters().stopAtEnd);
 
-        const auto* box = valueBox (slider);
-        ASSERT_NE (box, nullptr);
-        EXPECT_EQ (box->getBounds(), juce::Rectangle<int> ((c.bounds.getWidth() - 65) / 2, c.bounds.getHeight() - 18, 65, 18))
+        const auto& box = valueBox (slider);
+        EXPECT_EQ (box.getBounds(), juce::Rectangle<int> ((c.bounds.getWidth() - 65) / 2, c.bounds.getHeight() - 18, 65, 18))
             << "value box centred below the knob";
-        EXPECT_TRUE (box->isEditableOnSingleClick());
+        EXPECT_TRUE (box.isEditableOnSingleClick());
     }
 
     EXPECT_EQ (dynamic_cast<LookAnaloque*> (&editor->getLookAndFeel()), nullptr);
@@ -360,16 +291,16 @@ TEST_F (CaldraEditor, ControlsFollowTheirParametersBeforeAndAfterOpening)
 
         if (c.boxText != nullptr)
         {
-            EXPECT_EQ (valueBox (knob (c.child))->getText(), c.boxText);
+            EXPECT_EQ (valueBox (knob (c.child)).getText(), c.boxText);
         }
     }
 }
 
 TEST_F (CaldraEditor, FrequencyKnobsShowTheirChoiceTexts)
 {
-    EXPECT_EQ (valueBox (knob (lfFreq))->getText(), "100 Hz");
-    EXPECT_EQ (valueBox (knob (mfFreq))->getText(), "1600 Hz");
-    EXPECT_EQ (valueBox (knob (hfFreq))->getText(), "10 kHz");
+    EXPECT_EQ (valueBox (knob (lfFreq)).getText(), "100 Hz");
+    EXPECT_EQ (valueBox (knob (mfFreq)).getText(), "1600 Hz");
+    EXPECT_EQ (valueBox (knob (hfFreq)).getText(), "10 kHz");
 
     // A choice knob steps through its choices only.
     EXPECT_EQ (knob (mfFreq).getRange(), juce::Range<double> (0.0, 5.0));
@@ -423,16 +354,16 @@ TEST_F (CaldraEditor, TypingIntoAGainBoxSetsItsParameter)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.id);
-        auto* box = valueBox (knob (c.child));
-        box->showEditor();
-        auto* textEditor = box->getCurrentTextEditor();
+        auto& box = valueBox (knob (c.child));
+        box.showEditor();
+        auto* textEditor = box.getCurrentTextEditor();
         ASSERT_NE (textEditor, nullptr);
 
         textEditor->setText (c.typed);
         textEditor->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
         pumpMessages (30);
 
-        EXPECT_EQ (box->getCurrentTextEditor(), nullptr) << "the box closes on return";
+        EXPECT_EQ (box.getCurrentTextEditor(), nullptr) << "the box closes on return";
         EXPECT_FLOAT_EQ (processor.apvts.getRawParameterValue (c.id)->load(), c.expected);
     }
 }
@@ -539,47 +470,25 @@ TEST (LookAnaloque, HoverPressAndDisableChangeNothing)
 TEST_F (CaldraEditor, PresetDialogResultsReachTheTreeOnlyWhileTheEditorLives)
 {
     // The preset folder goes below an empty home, not the user's own.
-    const ScratchFolder home;
-    const ScopedVariable homeVariable ("HOME", home.folder.getFullPathName());
+    const TemporaryHome home;
     const auto folder = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
                             .getChildFile ("quorvane/Caldra/user presets");
-    ASSERT_TRUE (folder.isAChildOf (home.folder));
+    ASSERT_TRUE (folder.isAChildOf (home.get()));
 
     // Clicks a preset button and types a name into the dialog that opens.
     const auto openDialog = [this, &folder] (Child presetButton, const char* title, const char* typed)
     {
         button (presetButton).triggerClick();
-        pumpMessages (100);
-
-        auto* dialog = findOnScreen<juce::FileChooserDialogBox>();
-        auto* browser = findOnScreen<juce::FileBrowserComponent>();
-        EXPECT_NE (dialog, nullptr) << title;
-
-        if (dialog == nullptr || browser == nullptr)
-            return false;
-
-        EXPECT_EQ (dialog->getName(), juce::String::fromUTF8 (title));
-        EXPECT_EQ (browser->getRoot(), folder);
-        browser->setFileName (typed);
-        return true;
+        return fillInFileDialog (juce::String::fromUTF8 (title), folder, typed);
     };
 
     const auto closeEditor = [this]
     {
         editor.reset();
         pumpMessages (100);
-        EXPECT_EQ (findOnScreen<juce::FileChooserDialogBox>(), nullptr) << "the dialog went with the editor";
+        EXPECT_EQ (findFileDialog(), nullptr) << "the dialog went with the editor";
         EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
         reopen();
-    };
-
-    const auto confirm = [] (const char* verb)
-    {
-        auto* ok = findOnScreen<juce::TextButton> (verb);
-        ASSERT_NE (ok, nullptr) << verb;
-        ok->triggerClick();
-        pumpMessages (100);
-        EXPECT_EQ (findOnScreen<juce::FileChooserDialogBox>(), nullptr);
     };
 
     setParameter (processor, caldra::ids::lfGain, 4.0f);
@@ -589,7 +498,7 @@ TEST_F (CaldraEditor, PresetDialogResultsReachTheTreeOnlyWhileTheEditorLives)
     EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0) << "nothing saved";
 
     ASSERT_TRUE (openDialog (savePresetChild, "Salva il tuo Preset di EQ...", "Warm"));
-    confirm ("Save");
+    confirmFileDialog ("Save");
     EXPECT_TRUE (folder.getChildFile ("Warm.xml").existsAsFile()) << "a confirmed dialog saves";
 
     setParameter (processor, caldra::ids::lfGain, 0.0f);
@@ -599,57 +508,14 @@ TEST_F (CaldraEditor, PresetDialogResultsReachTheTreeOnlyWhileTheEditorLives)
     EXPECT_EQ (processor.apvts.getRawParameterValue (caldra::ids::lfGain)->load(), 0.0f) << "nothing loaded";
 
     ASSERT_TRUE (openDialog (loadPresetChild, "Carica un Preset di EQ...", "Warm.xml"));
-    confirm ("Open");
+    confirmFileDialog ("Open");
     EXPECT_EQ (processor.apvts.getRawParameterValue (caldra::ids::lfGain)->load(), 4.0f) << "a confirmed dialog loads";
     EXPECT_EQ (knob (lfGain).getValue(), 4.0);
 }
 
 TEST_F (CaldraEditor, HelpAndDonateOpenCaldrasPagesAndHelpBox)
 {
-    // A stand-in for the desktop's browser launcher records the addresses.
-    const ScratchFolder scratch;
-    const auto launched = scratch.folder.getChildFile ("launched.txt");
-    const auto launcher = scratch.folder.getChildFile ("xdg-open");
-    launcher.replaceWithText ("#!/bin/sh\necho \"$1\" >> '" + launched.getFullPathName() + "'\n", false, false, "\n");
-    launcher.setExecutePermission (true);
-    const ScopedVariable path ("PATH", scratch.folder.getFullPathName() + ":"
-                                       + juce::SystemStats::getEnvironmentVariable ("PATH", {}));
-
-    const auto launchedAddresses = [&launched] (int expectedCount)
-    {
-        juce::StringArray lines;
-
-        for (auto attempt = 0; attempt < 100 && lines.size() < expectedCount; ++attempt)
-        {
-            pumpMessages (20);
-            lines.clear();
-            launched.readLines (lines);
-            lines.removeEmptyStrings();
-        }
-
-        return lines;
-    };
-
-    button (donate).triggerClick();
-    auto addresses = launchedAddresses (1);
-    ASSERT_EQ (addresses.size(), 1);
-    EXPECT_TRUE (addresses[0].startsWith ("https://")) << addresses[0];
-    EXPECT_TRUE (addresses[0].endsWith ("/quorvane")) << addresses[0];
-    EXPECT_EQ (findOnScreen<juce::AlertWindow>(), nullptr) << "donate shows nothing";
-
-    button (help).triggerClick();
-    addresses = launchedAddresses (2);
-    ASSERT_EQ (addresses.size(), 2);
-    EXPECT_EQ (addresses[1], "https://" + quorvane::BuildSettings::makerWebHost() + "/plugins/downloads/manual_Caldra.pdf");
-
-    auto* box = findOnScreen<juce::AlertWindow>();
-    ASSERT_NE (box, nullptr);
-    EXPECT_EQ (box->getName(), "Caldra Help & Manual");
-    EXPECT_EQ (box->getNumButtons(), 1);
-
-    auto* ok = findOnScreen<juce::TextButton> ("Ok");
-    ASSERT_NE (ok, nullptr);
-    ok->triggerClick();
-    pumpMessages (100);
-    EXPECT_EQ (findOnScreen<juce::AlertWindow>(), nullptr);
+    expectHelpAndDonateButtons (button (donate), button (help), "https://" + quorvane::BuildSettings::donationHost() + "/quorvane",
+                                "https://" + quorvane::BuildSettings::makerWebHost() + "/plugins/downloads/manual_Caldra.pdf",
+                                "Caldra Help & Manual");
 }

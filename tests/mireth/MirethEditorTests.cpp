@@ -5,11 +5,14 @@
 
 #include <shell/BuildSettings.h>
 #include <shell/BypassParameter.h>
-#include <shell/HelpAndDonate.h>
 #include <shell/Presets.h>
 #include <support/AudioMeasurement.h>
 #include <support/EditorTesting.h>
+#include <support/FileDialogDriving.h>
+#include <support/PixelChecks.h>
 #include <support/PluginHost.h>
+#include <support/StandInBrowser.h>
+#include <support/TestEnvironment.h>
 
 #include <gtest/gtest.h>
 
@@ -49,17 +52,6 @@ struct MirethEditor : testing::Test
     }
 };
 
-juce::String hex (juce::Colour colour)
-{
-    return colour.toDisplayString (true);
-}
-
-// A slider's only child is its value box.
-juce::Label& valueBox (juce::Slider& knob)
-{
-    return dynamic_cast<juce::Label&> (*knob.getChildComponent (0));
-}
-
 // The pixel whose centre lies `distance` pixels from a knob's centre in the
 // direction of `angle` (0 up, clockwise), as the pointer is drawn.
 juce::Point<int> polar (juce::Point<float> centre, float angle, float distance)
@@ -82,19 +74,6 @@ juce::Image renderKnob (const juce::String& name)
     return image;
 }
 
-// The bounds of the pixels in an area whose colour is not the paper's.
-juce::Rectangle<int> inkBounds (const juce::Image& image, juce::Rectangle<int> area, juce::Colour paper)
-{
-    juce::Rectangle<int> ink;
-
-    for (auto y = area.getY(); y < area.getBottom(); ++y)
-        for (auto x = area.getX(); x < area.getRight(); ++x)
-            if (pixelAt (image, x, y) != paper)
-                ink = ink.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1) : ink.getUnion ({ x, y, 1, 1 });
-
-    return ink;
-}
-
 // Whether some pixel of an area is within `tolerance` of a colour in every
 // channel: glyph edges are anti-aliased, small glyphs only come near it.
 bool hasInkOf (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour, int tolerance)
@@ -111,49 +90,6 @@ bool hasInkOf (const juce::Image& image, juce::Rectangle<int> area, juce::Colour
 
     return false;
 }
-
-juce::Component* findDialog()
-{
-    return findOnDesktop ([] (juce::Component& c) { return dynamic_cast<juce::FileChooserDialogBox*> (&c) != nullptr; });
-}
-
-juce::FileBrowserComponent* findBrowser()
-{
-    return dynamic_cast<juce::FileBrowserComponent*> (
-        findOnDesktop ([] (juce::Component& c) { return dynamic_cast<juce::FileBrowserComponent*> (&c) != nullptr; }));
-}
-
-juce::Button* findDialogButton (const juce::String& text)
-{
-    return dynamic_cast<juce::Button*> (findOnDesktop ([text] (juce::Component& c)
-    {
-        auto* b = dynamic_cast<juce::TextButton*> (&c);
-        return b != nullptr && b->getButtonText() == text && c.findParentComponentOfClass<juce::FileChooserDialogBox>() != nullptr;
-    }));
-}
-
-// A temporary folder for as long as it lives.
-struct ScratchFolder
-{
-    ScratchFolder() { folder.createDirectory(); }
-    ~ScratchFolder() { folder.deleteRecursively(); }
-
-    juce::File folder { juce::File::createTempFile ("mireth-editor") };
-};
-
-// An environment variable's value for as long as it lives.
-struct ScopedVariable
-{
-    ScopedVariable (const char* nameToSet, const juce::String& value) : name (nameToSet)
-    {
-        setenv (name, value.toRawUTF8(), 1);
-    }
-
-    ~ScopedVariable() { setenv (name, previous.toRawUTF8(), 1); }
-
-    const char* name;
-    juce::String previous { juce::SystemStats::getEnvironmentVariable (name, {}) };
-};
 } // namespace
 
 TEST_F (MirethEditor, PaintsItsColoursWhereTheyBelong)
@@ -250,7 +186,7 @@ TEST_F (MirethEditor, PaintsItsColoursWhereTheyBelong)
     };
 
     for (const auto& c : cases)
-        EXPECT_EQ (hex (pixelAt (c.image, c.point.x, c.point.y)), hex (c.expected)) << c.what << " at " << c.point.toString();
+        expectPixel (c.image, c.point, c.expected, c.what);
 }
 
 TEST_F (MirethEditor, PaintsItsTextsInTheirRectangles)
@@ -278,7 +214,7 @@ TEST_F (MirethEditor, PaintsItsTextsInTheirRectangles)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        const auto ink = inkBounds (image, c.rectangle.expanded (4), c.paper);
+        const auto ink = inkBounds (image, c.rectangle.expanded (4), { c.paper });
 
         ASSERT_FALSE (ink.isEmpty());
         EXPECT_TRUE (c.rectangle.contains (ink)) << ink.toString();
@@ -442,10 +378,9 @@ TEST_F (MirethEditor, ClosingDropsAPendingPresetDialog)
 {
     // The application-data folder, and with it the preset folder, lies in the
     // home folder.
-    const ScratchFolder home;
-    const ScopedVariable homeVariable ("HOME", home.folder.getFullPathName());
+    const TemporaryHome home;
     const auto folder = quorvane::getPresetFolder (mireth::productTexts);
-    ASSERT_TRUE (folder.isAChildOf (home.folder)) << folder.getFullPathName();
+    ASSERT_TRUE (folder.isAChildOf (home.get())) << folder.getFullPathName();
 
     {
         MirethAudioProcessor source;
@@ -455,33 +390,14 @@ TEST_F (MirethEditor, ClosingDropsAPendingPresetDialog)
 
     // The dialog opens in the preset folder with Mireth's title, and its
     // result reaches the parameters while the editor lives.
-    const auto openDialog = [this] (Child presetButton, const juce::String& fileName, const juce::String& title)
+    const auto openDialog = [this, &folder] (Child presetButton, const juce::String& fileName, const juce::String& title)
     {
         button (presetButton).triggerClick();
-        pumpMessages (200);
-
-        auto* dialog = findDialog();
-        auto* browser = findBrowser();
-
-        if (dialog == nullptr || browser == nullptr)
-        {
-            ADD_FAILURE() << "no dialog for " << title;
-            return false;
-        }
-
-        EXPECT_EQ (dialog->getName(), title);
-        EXPECT_EQ (browser->getRoot(), quorvane::getPresetFolder (mireth::productTexts));
-        browser->setFileName (fileName);
-        pumpMessages (50);
-        return true;
+        return fillInFileDialog (title, folder, fileName);
     };
 
     ASSERT_TRUE (openDialog (loadPresetChild, "Warm.xml", "Carica un Preset di Mireth..."));
-    auto* open = findDialogButton ("Open");
-    ASSERT_NE (open, nullptr);
-    open->triggerClick();
-    pumpMessages (100);
-    EXPECT_EQ (findDialog(), nullptr);
+    confirmFileDialog ("Open");
     EXPECT_EQ (value (mireth::ids::hfGain), 8.0f) << "the loaded preset";
 
     // Closed with the load dialog open: the dialog goes and loads nothing.
@@ -489,7 +405,7 @@ TEST_F (MirethEditor, ClosingDropsAPendingPresetDialog)
     ASSERT_TRUE (openDialog (loadPresetChild, "Warm.xml", "Carica un Preset di Mireth..."));
     editor.reset();
     pumpMessages (100);
-    EXPECT_EQ (findDialog(), nullptr);
+    EXPECT_EQ (findFileDialog(), nullptr);
     EXPECT_EQ (value (mireth::ids::hfGain), 0.0f);
 
     // Closed with the save dialog open and a name typed: nothing is written.
@@ -497,62 +413,16 @@ TEST_F (MirethEditor, ClosingDropsAPendingPresetDialog)
     ASSERT_TRUE (openDialog (savePresetChild, "Typed", "Salva il tuo Preset di Mireth..."));
     editor.reset();
     pumpMessages (100);
-    EXPECT_EQ (findDialog(), nullptr);
+    EXPECT_EQ (findFileDialog(), nullptr);
     EXPECT_FALSE (folder.getChildFile ("Typed.xml").exists());
     EXPECT_FALSE (folder.getChildFile ("Typed").exists());
 }
 
 TEST_F (MirethEditor, HelpAndDonateOpenMirethsPagesAndHelpBox)
 {
-    // A stand-in for the desktop's browser launcher records the addresses.
-    const ScratchFolder scratch;
-    const auto launched = scratch.folder.getChildFile ("launched.txt");
-    const auto launcher = scratch.folder.getChildFile ("xdg-open");
-    launcher.replaceWithText ("#!/bin/sh\necho \"$1\" >> '" + launched.getFullPathName() + "'\n", false, false, "\n");
-    launcher.setExecutePermission (true);
-    const ScopedVariable path ("PATH", scratch.folder.getFullPathName() + ":" + juce::SystemStats::getEnvironmentVariable ("PATH", {}));
-
-    const auto launchedAddresses = [&launched] (int expectedCount)
-    {
-        juce::StringArray lines;
-
-        for (auto attempt = 0; attempt < 100 && lines.size() < expectedCount; ++attempt)
-        {
-            pumpMessages (20);
-            lines.clear();
-            launched.readLines (lines);
-            lines.removeEmptyStrings();
-        }
-
-        return lines;
-    };
-
-    const auto findHelpBox = []
-    {
-        return dynamic_cast<juce::AlertWindow*> (
-            findOnDesktop ([] (juce::Component& c) { return dynamic_cast<juce::AlertWindow*> (&c) != nullptr; }));
-    };
-
-    button (donate).triggerClick();
-    auto addresses = launchedAddresses (1);
-    ASSERT_EQ (addresses.size(), 1);
-    EXPECT_EQ (addresses[0], quorvane::donationAddress());
-    EXPECT_EQ (findHelpBox(), nullptr) << "donate shows nothing";
-
-    button (help).triggerClick();
-    addresses = launchedAddresses (2);
-    ASSERT_EQ (addresses.size(), 2);
-    EXPECT_EQ (addresses[1], "https://" + quorvane::BuildSettings::makerWebHost() + "/plugins/downloads/Manual_Mireth.pdf");
-
-    auto* box = findHelpBox();
-    ASSERT_NE (box, nullptr);
-    EXPECT_EQ (box->getName(), "Mireth Help");
-    ASSERT_EQ (box->getNumButtons(), 1);
-    EXPECT_EQ (box->getButton (0)->getButtonText(), "Ok");
-
-    box->getButton (0)->triggerClick();
-    pumpMessages (100);
-    EXPECT_EQ (findHelpBox(), nullptr);
+    expectHelpAndDonateButtons (button (donate), button (help), "https://" + quorvane::BuildSettings::donationHost() + "/quorvane",
+                                "https://" + quorvane::BuildSettings::makerWebHost() + "/plugins/downloads/Manual_Mireth.pdf",
+                                "Mireth Help");
 }
 
 TEST (MirethHostedEditor, OpensAtItsSizeAndClosesRepeatedlyWhileAudioRuns)

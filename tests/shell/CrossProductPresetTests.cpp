@@ -1,9 +1,8 @@
-#include "ShellTestEnvironment.h"
-
 #include <CaldraAudioProcessor.h>
 #include <MirethAudioProcessor.h>
 #include <SovanyAudioProcessor.h>
 #include <shell/Presets.h>
+#include <support/TestEnvironment.h>
 
 #include <gtest/gtest.h>
 

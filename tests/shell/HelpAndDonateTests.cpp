@@ -1,11 +1,10 @@
-#include "ShellTestEnvironment.h"
-
 #include <caldra/CaldraTexts.h>
 #include <mireth/MirethTexts.h>
 #include <shell/HelpAndDonate.h>
 #include <sovany/SovanyTexts.h>
 #include <support/EditorTesting.h>
 #include <support/PluginHost.h>
+#include <support/StandInBrowser.h>
 
 #include <gtest/gtest.h>
 
@@ -13,10 +12,6 @@ using namespace quorvane::test;
 
 namespace
 {
-// On Linux JUCE hands an address to "xdg-open" (then other browsers) found on
-// the PATH. This one stands in for the browser and records what it was given.
-const char* const standInBrowser = "printf '%s\\n' \"$1\" >> \"$QUORVANE_TEST_BROWSER_LOG\"\n";
-
 const juce::String makerWebAddress (QUORVANE_TEST_MAKER_WEB_ADDRESS);
 const juce::String makerWebHost (QUORVANE_TEST_MAKER_WEB_HOST);
 const juce::String donationHost (QUORVANE_TEST_DONATION_HOST);
@@ -44,12 +39,6 @@ const Help helps[] {
       "\xc3\xa8 evidenziato in rosso." },
 };
 
-juce::AlertWindow* findAlertWindow()
-{
-    return dynamic_cast<juce::AlertWindow*> (findOnDesktop ([] (juce::Component& c)
-                                                            { return dynamic_cast<juce::AlertWindow*> (&c) != nullptr; }));
-}
-
 // Shows the help of one plug-in, checks the box, closes it with its button and
 // returns the message that it showed.
 juce::String showAndCheckHelpBox (const Help& help)
@@ -58,15 +47,15 @@ juce::String showAndCheckHelpBox (const Help& help)
     const auto text = juce::String::fromUTF8 (help.textBefore) + makerWebAddress + juce::String::fromUTF8 (help.textAfter);
 
     quorvane::showHelp (help.texts);
-    EXPECT_EQ (findAlertWindow(), nullptr) << "not yet on screen when the action returns";
+    EXPECT_EQ (findOnScreen<juce::AlertWindow>(), nullptr) << "not yet on screen when the action returns";
 
-    if (! pumpUntil ([] { return findAlertWindow() != nullptr; }))
+    if (! pumpUntil ([] { return findOnScreen<juce::AlertWindow>() != nullptr; }))
     {
         ADD_FAILURE() << "no help box: " << title;
         return {};
     }
 
-    auto* box = findAlertWindow();
+    auto* box = findOnScreen<juce::AlertWindow>();
     const auto shown = box->getDescription().fromFirstOccurrenceOf (title + ". ", false, false);
 
     EXPECT_EQ (box->getName(), title);
@@ -81,54 +70,44 @@ juce::String showAndCheckHelpBox (const Help& help)
         ok->triggerClick();
     }
 
-    EXPECT_TRUE (pumpUntil ([] { return findAlertWindow() == nullptr; })) << title;
+    EXPECT_TRUE (pumpUntil ([] { return findOnScreen<juce::AlertWindow>() == nullptr; })) << title;
     return shown;
 }
 
 struct HelpAndDonate : testing::Test
 {
-    TemporaryFolder programs;
-    const juce::File browserLog = programs / "browser.log";
-    ScopedEnvironmentVariable logVariable { "QUORVANE_TEST_BROWSER_LOG", browserLog.getFullPathName() };
-
-    juce::StringArray addressesOpened() const { return juce::StringArray::fromLines (browserLog.loadFileAsString().trimEnd()); }
-
     ~HelpAndDonate() override { EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), 0); }
 };
 } // namespace
 
 TEST_F (HelpAndDonate, HelpOpensTheManualThenShowsTheHelpBox)
 {
-    writeScript (programs / "xdg-open", standInBrowser);
-    const ScopedEnvironmentVariable path ("PATH", programs.get().getFullPathName() + ":" + juce::String (std::getenv ("PATH")));
+    const StandInBrowser browser;
 
     for (const auto& help : helps)
     {
-        browserLog.deleteFile();
+        browser.forgetAddresses();
         showAndCheckHelpBox (help);
 
         const auto manual = "https://" + makerWebHost + help.manualPath;
-        EXPECT_TRUE (pumpUntil ([&] { return addressesOpened().size() == 1; })) << manual;
-        EXPECT_EQ (addressesOpened().joinIntoString ("\n"), manual);
+        EXPECT_EQ (browser.waitForAddresses (1).joinIntoString ("\n"), manual);
     }
 }
 
 TEST_F (HelpAndDonate, DonateOpensTheDonationPageAndShowsNothing)
 {
-    writeScript (programs / "xdg-open", standInBrowser);
-    const ScopedEnvironmentVariable path ("PATH", programs.get().getFullPathName() + ":" + juce::String (std::getenv ("PATH")));
-
+    const StandInBrowser browser;
     quorvane::openDonationPage();
 
-    EXPECT_TRUE (pumpUntil ([&] { return addressesOpened().size() == 1; }));
-    EXPECT_EQ (addressesOpened().joinIntoString ("\n"), "https://" + donationHost + "/quorvane");
+    EXPECT_EQ (browser.waitForAddresses (1).joinIntoString ("\n"), "https://" + donationHost + "/quorvane");
     EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), 0);
 }
 
 TEST_F (HelpAndDonate, WithoutABrowserHelpStillShowsItsBoxAndDonateNothing)
 {
     // A PATH with no program on it: the browser launch fails.
-    const ScopedEnvironmentVariable path ("PATH", programs.get().getFullPathName());
+    const TemporaryFolder noPrograms;
+    const ScopedEnvironmentVariable path ("PATH", noPrograms.get().getFullPathName());
 
     juce::StringArray shown;
 

@@ -1,5 +1,4 @@
 #include "ShellFixtureProcessor.h"
-#include "ShellTestEnvironment.h"
 
 #include <caldra/CaldraTexts.h>
 #include <mireth/MirethTexts.h>
@@ -7,6 +6,7 @@
 #include <sovany/SovanyTexts.h>
 #include <support/AudioMeasurement.h>
 #include <support/PluginHost.h>
+#include <support/TestEnvironment.h>
 
 #include <gtest/gtest.h>
 
@@ -29,12 +29,12 @@ printf '%s\n' "$QUORVANE_TEST_DIALOG_ANSWER"
 
 struct PresetDialog : testing::Test
 {
-    TemporaryFolder home, programs;
+    TemporaryHome home;
+    TemporaryFolder programs;
     const juce::File dialogLog = programs / "dialog.log";
     const juce::File previousWorkingDirectory = juce::File::getCurrentWorkingDirectory();
 
-    ScopedEnvironmentVariable homeVariable { "HOME", home.get().getFullPathName() };
-    ScopedEnvironmentVariable pathVariable { "PATH", programs.get().getFullPathName() + ":" + juce::String (std::getenv ("PATH")) };
+    ScopedEnvironmentVariable pathVariable { "PATH", pathStartingWith (programs.get()) };
     ScopedEnvironmentVariable kdeSession { "KDE_FULL_SESSION", std::nullopt };
     ScopedEnvironmentVariable logVariable { "QUORVANE_TEST_DIALOG_LOG", dialogLog.getFullPathName() };
 

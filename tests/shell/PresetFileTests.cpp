@@ -1,5 +1,4 @@
 #include "ShellFixtureProcessor.h"
-#include "ShellTestEnvironment.h"
 
 #include <caldra/CaldraTexts.h>
 #include <mireth/MirethTexts.h>
@@ -7,6 +6,7 @@
 #include <shell/StateChunk.h>
 #include <sovany/SovanyTexts.h>
 #include <support/AudioMeasurement.h>
+#include <support/TestEnvironment.h>
 
 #include <gtest/gtest.h>
 
@@ -253,8 +253,7 @@ TEST (PresetFolder, EachPlugInHasItsOwnFolderCreatedOnEveryCall)
         { sovany::productTexts, "Sovnay" },
     };
 
-    TemporaryFolder home;
-    const ScopedEnvironmentVariable homeVariable ("HOME", home.get().getFullPathName());
+    const TemporaryHome home;
 
     for (const auto& c : cases)
     {

@@ -4,14 +4,15 @@
 
 #include <shell/BuildSettings.h>
 #include <shell/Presets.h>
-#include <shell/ShellTestEnvironment.h>
 #include <support/AudioMeasurement.h>
 #include <support/EditorTesting.h>
+#include <support/FileDialogDriving.h>
+#include <support/PixelChecks.h>
 #include <support/PluginHost.h>
+#include <support/StandInBrowser.h>
+#include <support/TestEnvironment.h>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 using namespace quorvane::test;
 
@@ -102,18 +103,6 @@ protected:
     juce::Slider& fader (int band) { return slider ("SLIDER_" + juce::String (band)); }
     juce::Button& button (const juce::String& text) { return dynamic_cast<juce::Button&> (child (text)); }
 
-    /** The slider's value box: the label that JUCE adds as its child. */
-    static juce::Label& valueBox (juce::Slider& s)
-    {
-        for (auto* component : s.getChildren())
-            if (auto* label = dynamic_cast<juce::Label*> (component))
-                return *label;
-
-        ADD_FAILURE() << "no value box in " << s.getName();
-        static juce::Label none;
-        return none;
-    }
-
     /** A point given inside fader `band`, in the editor's coordinates. */
     juce::Point<int> inFader (int band, int x, int y) { return fader (band).getPosition() + juce::Point<int> (x, y); }
 
@@ -192,8 +181,7 @@ TEST_F (SovanyEditor, PaintsItsColoursWhereTheyBelong)
     };
 
     for (const auto& probe : probes)
-        EXPECT_EQ (pixelAt (probe.image, probe.point.x, probe.point.y), probe.colour)
-            << probe.what << " at " << probe.point.toString();
+        expectPixel (probe.image, probe.point, probe.colour, probe.what);
 
     EXPECT_EQ (topPos, 12) << "JUCE's track for a 205 px fader with a 16 px box";
     EXPECT_EQ (bottomPos, 177);
@@ -390,15 +378,6 @@ TEST_F (SovanyEditor, ANewEditorShowsTheValuesAsTheyAreNow)
     EXPECT_TRUE (button ("BYPASS").getToggleState());
 }
 
-template <typename ComponentType>
-ComponentType* findOpen (const juce::String& text = {})
-{
-    return dynamic_cast<ComponentType*> (findOnDesktop ([&text] (juce::Component& c)
-    {
-        return dynamic_cast<ComponentType*> (&c) != nullptr && (text.isEmpty() || describe (c) == text);
-    }));
-}
-
 TEST_F (SovanyEditor, ClosingWithAPresetDialogOpenDropsItsResult)
 {
     ASSERT_FALSE (juce::FileChooser::isPlatformDialogAvailable()) << "the test drives JUCE's own dialog";
@@ -424,8 +403,7 @@ TEST_F (SovanyEditor, ClosingWithAPresetDialogOpenDropsItsResult)
         SCOPED_TRACE (juce::String (c.buttonText) + (c.closeEditorFirst ? ", editor closed" : ", dialog confirmed"));
 
         // The application-data folder, and with it the preset folder, lies in the home folder.
-        const TemporaryFolder home;
-        const ScopedEnvironmentVariable homeVariable ("HOME", home.get().getFullPathName());
+        const TemporaryHome home;
         const auto presetFolder = home / ".config/quorvane/Sovnay/user presets";
 
         SovanyAudioProcessor source; // a preset with BAND_2 at +12 dB, to load
@@ -441,28 +419,18 @@ TEST_F (SovanyEditor, ClosingWithAPresetDialogOpenDropsItsResult)
             if (describe (*component) == c.buttonText)
                 dynamic_cast<juce::Button*> (component)->triggerClick();
 
-        ASSERT_TRUE (pumpUntil ([] { return findOpen<juce::FileBrowserComponent>() != nullptr; }));
-        auto* dialog = findOpen<juce::FileChooserDialogBox>();
-        auto* browser = findOpen<juce::FileBrowserComponent>();
-        ASSERT_NE (dialog, nullptr);
-        EXPECT_EQ (dialog->getName(), c.title);
-        EXPECT_EQ (browser->getRoot(), presetFolder);
-
-        browser->setFileName (c.fileName);
+        ASSERT_TRUE (fillInFileDialog (c.title, presetFolder, c.fileName));
 
         if (c.closeEditorFirst)
         {
             targetEditor.reset();
+            pumpMessages (100);
+            EXPECT_EQ (findFileDialog(), nullptr);
         }
         else
         {
-            auto* confirm = findOpen<juce::TextButton> (c.confirmText);
-            ASSERT_NE (confirm, nullptr);
-            confirm->triggerClick();
+            confirmFileDialog (c.confirmText);
         }
-
-        pumpMessages (100);
-        EXPECT_EQ (findOpen<juce::FileChooserDialogBox>(), nullptr);
 
         if (juce::String (c.buttonText) == "Save Preset")
         {
@@ -478,36 +446,9 @@ TEST_F (SovanyEditor, ClosingWithAPresetDialogOpenDropsItsResult)
 
 TEST_F (SovanyEditor, HelpAndDonateOpenSovanysPagesAndHelpBox)
 {
-    // A stand-in for the desktop's browser launcher records the addresses.
-    const TemporaryFolder programs;
-    const auto launched = programs / "launched.txt";
-    writeScript (programs / "xdg-open", "echo \"$1\" >> '" + launched.getFullPathName() + "'\n");
-    const ScopedEnvironmentVariable path ("PATH", programs.get().getFullPathName() + ":" + juce::String (std::getenv ("PATH")));
-
-    const auto addresses = [&launched]
-    {
-        juce::StringArray lines;
-        launched.readLines (lines);
-        lines.removeEmptyStrings();
-        return lines;
-    };
-
-    button ("Donate").triggerClick();
-    ASSERT_TRUE (pumpUntil ([&] { return addresses().size() == 1; }));
-    EXPECT_EQ (addresses()[0], "https://" + quorvane::BuildSettings::donationHost() + "/quorvane");
-    EXPECT_EQ (findOpen<juce::AlertWindow>(), nullptr) << "donate shows nothing";
-
-    button ("?").triggerClick();
-    ASSERT_TRUE (pumpUntil ([&] { return addresses().size() == 2 && findOpen<juce::AlertWindow>() != nullptr; }));
-    EXPECT_EQ (addresses()[1], "https://" + quorvane::BuildSettings::makerWebHost() + "/plugins/downloads/Manual_Sovany.pdf");
-
-    auto* box = findOpen<juce::AlertWindow>();
-    EXPECT_EQ (box->getName(), "Sovnay Help");
-    ASSERT_EQ (box->getNumButtons(), 1);
-    EXPECT_EQ (box->getButton (0)->getButtonText(), "Ok");
-
-    box->getButton (0)->triggerClick();
-    EXPECT_TRUE (pumpUntil ([] { return findOpen<juce::AlertWindow>() == nullptr; }));
+    expectHelpAndDonateButtons (button ("Donate"), button ("?"), "https://" + quorvane::BuildSettings::donationHost() + "/quorvane",
+                                "https://" + quorvane::BuildSettings::makerWebHost() + "/plugins/downloads/Manual_Sovany.pdf",
+                                "Sovnay Help");
 }
 
 TEST_F (SovanyEditor, ScreenshotAsBuilt)

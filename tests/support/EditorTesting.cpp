@@ -2,6 +2,8 @@
 
 #include "PluginHost.h"
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <thread>
 
@@ -104,5 +106,16 @@ juce::Component* findOnDesktop (const std::function<bool (juce::Component&)>& pr
             return found;
 
     return nullptr;
+}
+
+juce::Label& valueBox (juce::Slider& slider)
+{
+    for (auto* child : slider.getChildren())
+        if (auto* label = dynamic_cast<juce::Label*> (child))
+            return *label;
+
+    ADD_FAILURE() << "no value box in " << slider.getName();
+    static juce::Label none;
+    return none;
 }
 } // namespace quorvane::test

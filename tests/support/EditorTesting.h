@@ -3,6 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <functional>
+#include <type_traits>
 
 namespace quorvane::test
 {
@@ -39,4 +40,24 @@ std::vector<juce::Rectangle<int>> openAndCloseEditorWhileProcessing (
     one) for which the predicate holds.
 */
 juce::Component* findOnDesktop (const std::function<bool (juce::Component&)>& predicate);
+
+/** The first component of this type on the desktop; for a button type, when
+    a text is given, the first with that text.
+*/
+template <typename ComponentType>
+ComponentType* findOnScreen (const juce::String& buttonText = {})
+{
+    return dynamic_cast<ComponentType*> (findOnDesktop ([&buttonText] (juce::Component& c)
+    {
+        auto* found = dynamic_cast<ComponentType*> (&c);
+
+        if constexpr (std::is_base_of_v<juce::Button, ComponentType>)
+            return found != nullptr && (buttonText.isEmpty() || found->getButtonText() == buttonText);
+        else
+            return found != nullptr;
+    }));
+}
+
+/** A slider's value box: the label that JUCE adds as its child. */
+juce::Label& valueBox (juce::Slider& slider);
 } // namespace quorvane::test

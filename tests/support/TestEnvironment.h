@@ -44,6 +44,29 @@ private:
     JUCE_DECLARE_NON_COPYABLE (ScopedEnvironmentVariable)
 };
 
+/** An empty temporary folder as the process's home for as long as it lives:
+    the application-data folder, and the preset folders in it, lie inside.
+*/
+class TemporaryHome
+{
+public:
+    TemporaryHome();
+
+    const juce::File& get() const noexcept { return folder.get(); }
+    juce::File operator/ (const juce::String& relativePath) const { return folder / relativePath; }
+
+private:
+    TemporaryFolder folder;
+    ScopedEnvironmentVariable home;
+
+    JUCE_DECLARE_NON_COPYABLE (TemporaryHome)
+};
+
+/** The PATH with a folder put first, so that its programs stand in for the
+    system's.
+*/
+juce::String pathStartingWith (const juce::File& folder);
+
 /** Writes an executable /bin/sh script. */
 void writeScript (const juce::File& file, const juce::String& body);
 

@@ -1,6 +1,6 @@
-#include "ShellTestEnvironment.h"
+#include "TestEnvironment.h"
 
-#include <support/PluginHost.h>
+#include "PluginHost.h"
 
 #include <cstdlib>
 
@@ -8,7 +8,7 @@ namespace quorvane::test
 {
 TemporaryFolder::TemporaryFolder()
     : folder (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                  .getChildFile ("quorvane-shell-test-" + juce::Uuid().toString()))
+                  .getChildFile ("quorvane-test-" + juce::Uuid().toString()))
 {
     folder.createDirectory();
 }
@@ -37,6 +37,15 @@ ScopedEnvironmentVariable::~ScopedEnvironmentVariable()
         ::setenv (name.toRawUTF8(), previous->toRawUTF8(), 1);
     else
         ::unsetenv (name.toRawUTF8());
+}
+
+TemporaryHome::TemporaryHome() : home ("HOME", folder.get().getFullPathName())
+{
+}
+
+juce::String pathStartingWith (const juce::File& folder)
+{
+    return folder.getFullPathName() + ":" + juce::SystemStats::getEnvironmentVariable ("PATH", {});
 }
 
 void writeScript (const juce::File& file, const juce::String& body)

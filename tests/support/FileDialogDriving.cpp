@@ -1,0 +1,54 @@
+#include "FileDialogDriving.h"
+
+#include "EditorTesting.h"
+#include "PluginHost.h"
+#include "TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvane::test
+{
+juce::FileChooserDialogBox* findFileDialog()
+{
+    return findOnScreen<juce::FileChooserDialogBox>();
+}
+
+bool fillInFileDialog (const juce::String& title, const juce::File& folder, const juce::String& fileName)
+{
+    if (! pumpUntil ([] { return findOnScreen<juce::FileBrowserComponent>() != nullptr; }))
+    {
+        ADD_FAILURE() << "no dialog for " << title;
+        return false;
+    }
+
+    auto* dialog = findFileDialog();
+    auto* browser = findOnScreen<juce::FileBrowserComponent>();
+
+    if (dialog == nullptr)
+    {
+        ADD_FAILURE() << "no dialog box around the browser for " << title;
+        return false;
+    }
+
+    EXPECT_EQ (dialog->getName(), title);
+    EXPECT_EQ (browser->getRoot(), folder) << title;
+    browser->setFileName (fileName);
+    pumpMessages (50);
+    return true;
+}
+
+void confirmFileDialog (const juce::String& buttonText)
+{
+    auto* button = dynamic_cast<juce::Button*> (findOnDesktop ([&buttonText] (juce::Component& c)
+    {
+        auto* b = dynamic_cast<juce::TextButton*> (&c);
+        return b != nullptr && b->getButtonText() == buttonText
+               && c.findParentComponentOfClass<juce::FileChooserDialogBox>() != nullptr;
+    }));
+
+    ASSERT_NE (button, nullptr) << "no dialog button " << buttonText;
+    button->triggerClick();
+    pumpMessages (100);
+    EXPECT_EQ (findFileDialog(), nullptr) << "the dialog goes after " << buttonText;
+}
+} // namespace quorvane::test
