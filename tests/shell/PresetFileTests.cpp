@@ -191,6 +191,8 @@ TEST (PresetLoad, OnlyAParameterTreeChangesTheParameters)
         { "external-dtd.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE PARAMETERS SYSTEM \"gain.dtd\">\n"
                               "<PARAMETERS><PARAM id=\"GAIN\" value=\"&gain;\"/></PARAMETERS>", false },
         { "recursive-entity.xml", recursiveEntity, false },
+        { "not-a-number.xml", "<PARAMETERS><PARAM id=\"GAIN\" value=\"6.0\"/><PARAM id=\"DRIVE\" value=\"nan\"/></PARAMETERS>", false },
+        { "infinite.xml", "<PARAMETERS><PARAM id=\"GAIN\" value=\"inf\"/></PARAMETERS>", false },
     };
 
     for (const auto& c : cases)
