@@ -283,6 +283,8 @@ TEST_F (SovanyEditor, LaysOutItsControlsAsFixed)
                 EXPECT_EQ (s->getSliderStyle(), row.style);
                 EXPECT_EQ (s->getTextBoxPosition(), juce::Slider::TextBoxBelow);
                 EXPECT_TRUE (s->isTextBoxEditable());
+                EXPECT_EQ (s->getTextBoxWidth(), row.style == juce::Slider::LinearVertical ? 55 : 65);
+                EXPECT_EQ (s->getTextBoxHeight(), 16);
                 EXPECT_EQ (valueBox (*s).getBounds(), row.box);
             }
         }
