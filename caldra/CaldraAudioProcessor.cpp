@@ -48,9 +48,8 @@ float CaldraAudioProcessor::calculateProportionalQ (float gainDb) noexcept
 
 void CaldraAudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 {
-    const juce::dsp::ProcessSpec spec { sampleRate,
-                                        (juce::uint32) juce::jmax (0, maximumExpectedSamplesPerBlock),
-                                        (juce::uint32) getTotalNumOutputChannels() };
+    // Preparing a band also clears its state.
+    const auto spec = bandSpec (sampleRate, maximumExpectedSamplesPerBlock);
 
     for (auto* band : { &highPassFilter, &lowShelfFilter, &midPeakFilter, &highBandFilter })
         band->prepare (spec);

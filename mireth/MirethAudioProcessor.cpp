@@ -71,17 +71,11 @@ float MirethAudioProcessor::getMidQ (bool narrow) noexcept
 
 void MirethAudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 {
-    const juce::dsp::ProcessSpec spec { sampleRate,
-                                        (juce::uint32) juce::jmax (0, maximumExpectedSamplesPerBlock),
-                                        (juce::uint32) getTotalNumOutputChannels() };
+    // Preparing a band also clears its state.
+    const auto spec = bandSpec (sampleRate, maximumExpectedSamplesPerBlock);
 
-    const auto bands = { &highShelfFilter, &midPeakFilter, &lowShelfFilter, &highPassFilter, &lowPassFilter };
-
-    for (auto* band : bands)
+    for (auto* band : { &highShelfFilter, &midPeakFilter, &lowShelfFilter, &highPassFilter, &lowPassFilter })
         band->prepare (spec);
-
-    for (auto* band : bands)
-        band->reset();
 }
 
 void MirethAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)

@@ -2,23 +2,6 @@
 
 namespace quorvane
 {
-bool BandDesign::operator== (const BandDesign& other) const noexcept
-{
-    return shape == other.shape
-        && juce::exactlyEqual (sampleRate, other.sampleRate)
-        && juce::exactlyEqual (frequency, other.frequency)
-        && juce::exactlyEqual (q, other.q)
-        && juce::exactlyEqual (gainFactor, other.gainFactor);
-}
-
-bool BandInputs::operator== (const BandInputs& other) const noexcept
-{
-    return juce::exactlyEqual (sampleRate, other.sampleRate)
-        && juce::exactlyEqual (values[0], other.values[0])
-        && juce::exactlyEqual (values[1], other.values[1])
-        && juce::exactlyEqual (values[2], other.values[2]);
-}
-
 BandFilter::BandFilter()
 {
     // Room for any coefficient set, so assigning one never reallocates.
@@ -61,21 +44,17 @@ std::array<float, 6> BandFilter::makeCoefficients (const BandDesign& design) noe
     return { 1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f };
 }
 
-void BandFilter::setDesign (const BandDesign& design) noexcept
+bool BandFilter::setDesign (const BandDesign& design) noexcept
 {
-    if (hasDesign && ! coefficientsArePassThrough && design == currentDesign)
-        return;
-
     // Without a sample rate there is nothing to design for (and nothing has
     // been prepared to filter).
     if (design.sampleRate <= 0.0)
-        return;
+        return false;
 
     *duplicator.state = makeCoefficients (design);
-    currentDesign = design;
-    hasDesign = true;
     hasInputs = false; // until the inputs-keyed setDesign records them
     coefficientsArePassThrough = false;
+    return true;
 }
 
 void BandFilter::setPassThrough() noexcept

@@ -22,9 +22,6 @@ struct BandDesign
     float frequency = 0.0f;
     float q = 0.0f;
     float gainFactor = 1.0f; // linear; ignored by the high- and low-pass
-
-    bool operator== (const BandDesign& other) const noexcept;
-    bool operator!= (const BandDesign& other) const noexcept { return ! operator== (other); }
 };
 
 /** What a band's design is made from: the sample rate and up to three raw
@@ -35,8 +32,13 @@ struct BandInputs
     double sampleRate = 0.0;
     float values[3] {};
 
-    bool operator== (const BandInputs& other) const noexcept;
-    bool operator!= (const BandInputs& other) const noexcept { return ! operator== (other); }
+    bool operator== (const BandInputs& other) const noexcept
+    {
+        return juce::exactlyEqual (sampleRate, other.sampleRate)
+            && juce::exactlyEqual (values[0], other.values[0])
+            && juce::exactlyEqual (values[1], other.values[1])
+            && juce::exactlyEqual (values[2], other.values[2]);
+    }
 };
 
 /** One equaliser band: a JUCE ProcessorDuplicator of IIR filters sharing one
@@ -57,7 +59,7 @@ class BandFilter
 public:
     BandFilter();
 
-    /** Creates one filter per channel of the spec and reserves the coefficient
+    /** Creates one filter per prepared channel and reserves the coefficient
         storage; clears every filter's state. Not for the audio thread.
     */
     void prepare (const juce::dsp::ProcessSpec& spec);
@@ -65,12 +67,12 @@ public:
     /** Clears the state of every channel's filter. */
     void reset() noexcept;
 
-    /** Sets the band's coefficients for a design. A design equal to the one in
-        place is not computed again: its coefficients would come out the same.
-        A band at or above half the sample rate is designed at 0.49 of the
-        sample rate instead, where the makers still give a stable filter.
+    /** Sets the band's coefficients for a design; returns false, changing
+        nothing, when there is no sample rate to design for. A band at or above
+        half the sample rate is designed at 0.49 of the sample rate instead,
+        where the makers still give a stable filter.
     */
-    void setDesign (const BandDesign& design) noexcept;
+    bool setDesign (const BandDesign& design) noexcept;
 
     /** Sets the coefficients of the design that makeDesign returns, calling it
         only when the inputs differ from those of the design in place: a band
@@ -83,9 +85,11 @@ public:
         if (hasInputs && ! coefficientsArePassThrough && inputs == currentInputs)
             return;
 
-        setDesign (makeDesign());
-        currentInputs = inputs;
-        hasInputs = hasDesign;
+        if (setDesign (makeDesign()))
+        {
+            currentInputs = inputs;
+            hasInputs = true;
+        }
     }
 
     /** Makes the band pass audio through unchanged (b0 = 1, a0 = 1). */
@@ -99,10 +103,6 @@ public:
     /** The shared coefficients as JUCE's filters read them. */
     const juce::dsp::IIR::Coefficients<float>& getCoefficients() const noexcept { return *duplicator.state; }
 
-    bool isPassThrough() const noexcept { return coefficientsArePassThrough; }
-
-    size_t getNumPreparedChannels() const noexcept { return numPreparedChannels; }
-
 private:
     using Duplicator = juce::dsp::ProcessorDuplicator<juce::dsp::IIR::Filter<float>,
                                                       juce::dsp::IIR::Coefficients<float>>;
@@ -112,8 +112,6 @@ private:
     Duplicator duplicator;
     size_t numPreparedChannels = 0;
 
-    BandDesign currentDesign;
-    bool hasDesign = false;
     BandInputs currentInputs;
     bool hasInputs = false;
 

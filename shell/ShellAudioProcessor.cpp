@@ -18,6 +18,13 @@ std::atomic<float>& ShellAudioProcessor::rawParameter (const juce::String& param
     return *value;
 }
 
+juce::dsp::ProcessSpec ShellAudioProcessor::bandSpec (double sampleRate, int maximumExpectedSamplesPerBlock) const
+{
+    return { sampleRate,
+             (juce::uint32) juce::jmax (0, maximumExpectedSamplesPerBlock),
+             (juce::uint32) getTotalNumOutputChannels() };
+}
+
 bool ShellAudioProcessor::clearSurplusOutputsAndCheckBypass (juce::AudioBuffer<float>& buffer) noexcept
 {
     const auto numChannels = buffer.getNumChannels();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_dsp/juce_dsp.h>
 
 namespace quorvane
 {
@@ -40,6 +41,11 @@ protected:
         block must be left as it is.
     */
     bool clearSurplusOutputsAndCheckBypass (juce::AudioBuffer<float>& buffer) noexcept;
+
+    /** What prepareToPlay hands the band filters: the sample rate, the largest
+        block and one filter per output channel.
+    */
+    juce::dsp::ProcessSpec bandSpec (double sampleRate, int maximumExpectedSamplesPerBlock) const;
 
     /** The raw value of a parameter of the layout, looked up once. */
     std::atomic<float>& rawParameter (const juce::String& parameterId) const;

@@ -51,15 +51,11 @@ float SovanyAudioProcessor::calculateProportionalQ (float gainDb) noexcept
 
 void SovanyAudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 {
-    const juce::dsp::ProcessSpec spec { sampleRate,
-                                        (juce::uint32) juce::jmax (0, maximumExpectedSamplesPerBlock),
-                                        (juce::uint32) getTotalNumOutputChannels() };
+    // Preparing a band also clears its state.
+    const auto spec = bandSpec (sampleRate, maximumExpectedSamplesPerBlock);
 
     for (auto& band : bandFilters)
-    {
         band.prepare (spec);
-        band.reset();
-    }
 }
 
 void SovanyAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
