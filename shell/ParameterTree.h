@@ -4,11 +4,14 @@
 
 namespace quorvane
 {
-/** Makes a parsed state chunk or preset the processor's parameter tree, if it
-    is one: its root tag is the tree's type in any letter case, and every value
-    it holds is a finite number. JUCE would hand a "nan" or "inf" value to its
-    parameter as it stands, and the filters would then put out NaN for good.
-    Anything else (null included) changes nothing.
+/** Makes a state chunk's or preset's tree the processor's parameter tree, if
+    it has the shape of one: its type is the tree's type in any letter case,
+    its children have no children of their own, and every "value" it holds is
+    a plain decimal number (such as "-8.0" or "1.5e-06") that is finite and
+    within a float's range. JUCE reads such a value without surprises; other
+    texts ("nan", "inf", "1e9999999999", "6 dB") it would read as a value the
+    parameter should not see, or with undefined behaviour. Anything else (an
+    invalid tree included) changes nothing.
 */
-void replaceParameterTree (juce::AudioProcessorValueTreeState& apvts, const juce::XmlElement* xml);
+void replaceParameterTree (juce::AudioProcessorValueTreeState& apvts, const juce::ValueTree& tree);
 } // namespace quorvane

@@ -1,7 +1,7 @@
 #include "Presets.h"
 
 #include "ParameterTree.h"
-#include "SafeXml.h"
+#include "UntrustedXml.h"
 
 namespace quorvane
 {
@@ -34,6 +34,10 @@ namespace
         if (temporary.getFile().getSize() == (juce::int64) text.getSize())
             temporary.overwriteTargetFileWithTemporary();
     }
+
+    // Far larger than any preset the plug-ins write (about 1 kB); a bigger file
+    // is something else picked by mistake, and is not read whole.
+    constexpr juce::int64 maxPresetBytes = 1 << 20;
 
     constexpr int saveFlags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles;
     constexpr int loadFlags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
@@ -87,10 +91,21 @@ void writePreset (juce::AudioProcessorValueTreeState& apvts, juce::File file)
 
 void readPreset (juce::AudioProcessorValueTreeState& apvts, const juce::File& file)
 {
-    if (! file.existsAsFile())
+    if (! file.existsAsFile() || file.getSize() > maxPresetBytes)
         return;
 
-    replaceParameterTree (apvts, parseXmlAsData (file.loadFileAsString()).get());
+    juce::FileInputStream in (file);
+
+    if (! in.openedOk())
+        return;
+
+    // The size can change after it was asked for, and devices report none.
+    juce::MemoryBlock text;
+
+    if (in.readIntoMemoryBlock (text, maxPresetBytes + 1) > (size_t) maxPresetBytes)
+        return;
+
+    replaceParameterTree (apvts, parseUntrustedXml (static_cast<const char*> (text.getData()), text.getSize()));
 }
 
 void savePreset (juce::AudioProcessorValueTreeState& apvts, const ProductTexts& texts,

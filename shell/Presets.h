@@ -27,8 +27,9 @@ void loadPresetFromFile (juce::AudioProcessorValueTreeState& apvts, const juce::
 */
 void writePreset (juce::AudioProcessorValueTreeState& apvts, juce::File file);
 
-/** A file that exists, parses and whose root is the tree's type (in any letter
-    case) replaces the parameter tree; anything else changes nothing.
+/** A file that exists, holds at most 1 MiB, parses as UTF-8 XML and has the
+    shape of a parameter tree (see replaceParameterTree) replaces the tree;
+    anything else changes nothing.
 */
 void readPreset (juce::AudioProcessorValueTreeState& apvts, const juce::File& file);
 

@@ -1,7 +1,7 @@
 #include "StateChunk.h"
 
 #include "ParameterTree.h"
-#include "SafeXml.h"
+#include "UntrustedXml.h"
 
 namespace quorvane
 {
@@ -9,8 +9,8 @@ namespace
 {
     constexpr juce::uint32 chunkMagic = 0x21324356; // "VC2!"
 
-    // JUCE's AudioProcessor::getXmlFromBinary, with the text parsed as data only.
-    std::unique_ptr<juce::XmlElement> xmlFromChunk (const void* data, int sizeInBytes)
+    // JUCE's AudioProcessor::getXmlFromBinary, reading the text as untrusted.
+    juce::ValueTree treeFromChunk (const void* data, int sizeInBytes)
     {
         if (data == nullptr || sizeInBytes <= 8 || juce::ByteOrder::littleEndianInt (data) != chunkMagic)
             return {};
@@ -20,8 +20,7 @@ namespace
         if (textLength <= 0)
             return {};
 
-        return parseXmlAsData (juce::String::fromUTF8 (static_cast<const char*> (data) + 8,
-                                                       juce::jmin (sizeInBytes - 8, textLength)));
+        return parseUntrustedXml (static_cast<const char*> (data) + 8, (size_t) juce::jmin (sizeInBytes - 8, textLength));
     }
 } // namespace
 
@@ -35,6 +34,6 @@ void writeStateChunk (juce::AudioProcessorValueTreeState& apvts, juce::MemoryBlo
 
 void readStateChunk (juce::AudioProcessorValueTreeState& apvts, const void* data, int sizeInBytes)
 {
-    replaceParameterTree (apvts, xmlFromChunk (data, sizeInBytes).get());
+    replaceParameterTree (apvts, treeFromChunk (data, sizeInBytes));
 }
 } // namespace quorvane
