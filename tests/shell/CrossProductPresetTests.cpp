@@ -1,30 +1,16 @@
-#include <CaldraAudioProcessor.h>
-#include <MirethAudioProcessor.h>
-#include <SovanyAudioProcessor.h>
+#include "Products.h"
+
 #include <shell/Presets.h>
 #include <support/TestEnvironment.h>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <set>
 
 using namespace quorvane::test;
 
 namespace
 {
-struct Product
-{
-    const char* name;
-    std::function<std::unique_ptr<quorvane::ShellAudioProcessor>()> create;
-};
-
-const Product products[] {
-    { "Caldra", [] { return std::make_unique<CaldraAudioProcessor>(); } },
-    { "Mireth", [] { return std::make_unique<MirethAudioProcessor>(); } },
-    { "Sovany", [] { return std::make_unique<SovanyAudioProcessor>(); } },
-};
-
 void setValue (quorvane::ShellAudioProcessor& processor, const char* id, float value)
 {
     auto* parameter = processor.apvts.getParameter (id);
