@@ -82,6 +82,13 @@ TEST (CaldraHost, RestoresItsStateThroughTheHost)
     EXPECT_NE (restoreIntoNewInstance (*source, bundle), nullptr);
 }
 
+TEST (CaldraHost, IgnoresDamagedStateChunksFromTheHost)
+{
+    auto plugin = loadPlugin (bundle);
+    ASSERT_NE (plugin, nullptr);
+    expectHostileStateChunksHandled (*plugin);
+}
+
 TEST (CaldraHost, EditorOpensAndClosesWhileAudioRuns)
 {
     auto plugin = loadPlugin (bundle);

@@ -112,3 +112,10 @@ TEST (MirethHost, RestoresItsStateThroughTheHost)
     EXPECT_EQ (destination->getParameters()[9]->getCurrentValueAsText(), "6 kHz");
     EXPECT_NEAR (parameterNamed (*destination, "Drive Trasformatori")->getValue(), 0.4321f, 1.0e-6f);
 }
+
+TEST (MirethHost, IgnoresDamagedStateChunksFromTheHost)
+{
+    auto plugin = loadPlugin (bundle);
+    ASSERT_NE (plugin, nullptr);
+    expectHostileStateChunksHandled (*plugin);
+}

@@ -74,3 +74,10 @@ TEST (SovanyHost, RestoresItsStateThroughTheHost)
     EXPECT_EQ (parameterNamed (*destination, "Banda 31Hz")->getCurrentValueAsText(), "+12 dB");
     EXPECT_EQ (parameterNamed (*destination, "Banda 1kHz")->getCurrentValueAsText(), "-4 dB");
 }
+
+TEST (SovanyHost, IgnoresDamagedStateChunksFromTheHost)
+{
+    auto plugin = loadPlugin (bundle);
+    ASSERT_NE (plugin, nullptr);
+    expectHostileStateChunksHandled (*plugin);
+}

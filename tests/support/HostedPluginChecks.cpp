@@ -1,6 +1,7 @@
 #include "HostedPluginChecks.h"
 
 #include "AudioMeasurement.h"
+#include "HostileDocuments.h"
 #include "PluginHost.h"
 #include "SignalChecks.h"
 
@@ -82,6 +83,75 @@ void expectGlobalBypassLeavesAudio (juce::AudioPluginInstance& plugin)
     auto buffer = makeNoise (2, 512);
     process (plugin, buffer);
     expectSameSamples (buffer, makeNoise (2, 512), "bypassed by the host");
+}
+
+namespace
+{
+    // JUCE's VST3 host keeps the component's state base64-encoded in an XML
+    // element, which its setStateInformation hands to IComponent::setState.
+    juce::MemoryBlock hostStateWithComponentState (const juce::MemoryBlock& componentState)
+    {
+        juce::XmlElement state ("VST3PluginState");
+        state.createNewChildElement ("IComponent")->addTextElement (componentState.toBase64Encoding());
+
+        juce::MemoryBlock block;
+        juce::AudioProcessor::copyXmlToBinary (state, block);
+        return block;
+    }
+
+    // The plug-in's own parameters: all but the wrapper's bypass, which is last.
+    std::vector<float> ownParameterValues (juce::AudioPluginInstance& plugin)
+    {
+        std::vector<float> values;
+        const auto& parameters = plugin.getParameters();
+
+        for (int i = 0; i < parameters.size() - 1; ++i)
+            values.push_back (parameters[i]->getValue());
+
+        return values;
+    }
+} // namespace
+
+void expectHostileStateChunksHandled (juce::AudioPluginInstance& plugin)
+{
+    const auto& parameters = plugin.getParameters();
+    const auto numOwn = parameters.size() - 1;
+
+    std::vector<float> defaults;
+
+    for (int i = 0; i < numOwn; ++i)
+    {
+        defaults.push_back (parameters[i]->getDefaultValue());
+        const auto offset = 0.2f * (float) i / (float) numOwn;
+        parameters[i]->setValueNotifyingHost (defaults.back() < 0.5f ? 1.0f - offset : offset);
+    }
+
+    // Restored once, so that the values are those the plug-in keeps (its steps).
+    juce::MemoryBlock awayFromDefaults;
+    plugin.getStateInformation (awayFromDefaults);
+    plugin.setStateInformation (awayFromDefaults.getData(), (int) awayFromDefaults.getSize());
+    const auto before = ownParameterValues (plugin);
+
+    for (int i = 0; i < numOwn; ++i)
+        ASSERT_NE (before[(size_t) i], defaults[(size_t) i]) << parameters[i]->getName (100);
+
+    for (const auto& document : hostileDocuments())
+    {
+        plugin.setStateInformation (awayFromDefaults.getData(), (int) awayFromDefaults.getSize());
+
+        const auto state = hostStateWithComponentState (chunkHolding (document.text, document.lengthField));
+        plugin.setStateInformation (state.getData(), (int) state.getSize());
+
+        auto expected = before;
+
+        if (document.asChunk.installs)
+        {
+            expected = defaults;
+            expected.back() = document.asChunk.drive / 100.0f;
+        }
+
+        EXPECT_EQ (ownParameterValues (plugin), expected) << document.what;
+    }
 }
 
 std::unique_ptr<juce::AudioPluginInstance> restoreIntoNewInstance (juce::AudioPluginInstance& source,

@@ -42,4 +42,11 @@ void expectGlobalBypassLeavesAudio (juce::AudioPluginInstance& plugin);
 */
 std::unique_ptr<juce::AudioPluginInstance> restoreIntoNewInstance (juce::AudioPluginInstance& source,
                                                                    const juce::String& bundlePath);
+/** Sets every parameter but the wrapper's bypass away from its default, then
+    hands the plug-in each hostile document as its component state, as a host
+    loading a damaged project would, and checks that it changes nothing unless
+    it is a parameter tree (which sets DRIVE, the last parameter of the
+    plug-in's own, and every parameter it doesn't name to its default).
+*/
+void expectHostileStateChunksHandled (juce::AudioPluginInstance& plugin);
 } // namespace quorvane::test
