@@ -1,0 +1,20 @@
+#include "DocumentOracle.h"
+
+#include <shell/Presets.h>
+
+// Any bytes as a preset file, as the load dialog's result hands it over.
+extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size);
+
+extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
+{
+    static const juce::TemporaryFile temporary (".xml");
+    const auto& file = temporary.getFile();
+
+    if (! file.replaceWithData (data, size))
+        std::abort();
+
+    quorvane::fuzz::checkDocumentHandling ([&file] (quorvane::ShellAudioProcessor& processor)
+                                           { quorvane::readPreset (processor.apvts, file); },
+                                           { reinterpret_cast<const char*> (data), size });
+    return 0;
+}
