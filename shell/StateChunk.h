@@ -10,9 +10,9 @@ namespace quorvane
 void writeStateChunk (juce::AudioProcessorValueTreeState& apvts, juce::MemoryBlock& destination);
 
 /** Applies a state chunk to the parameter tree. A chunk that is too short, has
-    the wrong magic or length, does not parse, whose root is not the tree's
-    type, or that holds a value that is not a finite number is ignored and
-    changes nothing.
+    the wrong magic or length, whose text does not parse (see
+    parseUntrustedXml) or is not a parameter tree (see replaceParameterTree) is
+    ignored and changes nothing.
 */
 void readStateChunk (juce::AudioProcessorValueTreeState& apvts, const void* data, int sizeInBytes);
 } // namespace quorvane
