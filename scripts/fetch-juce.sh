@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Fetches JUCE 8 as Debian 13's source package through a private apt
 # configuration (the machine's own apt setup is never changed), unpacks it
-# with dpkg-source (which applies Debian's patches) and prints the path of
-# the unpacked tree. Idempotent: a second run reuses the cached download.
+# with dpkg-source (which applies Debian's patches), applies the fixes in
+# scripts/juce-patches and prints the path of the unpacked tree. Idempotent: a
+# second run reuses the cached download and tree.
 set -euo pipefail
+
+PATCHES="$(cd "$(dirname "$0")" && pwd)/juce-patches"
 
 RELEASE="${JUCE_DEBIAN_RELEASE:-trixie}"
 CACHE="${QUORVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvane}/juce"
@@ -29,8 +32,21 @@ mirror_uri() {
     return 1
 }
 
+# Each fix is applied once; one that neither applies nor is in place stops
+# the build, so that a new JUCE gets looked at.
+apply_fixes() {
+    local tree="$1" fix
+    for fix in "$PATCHES"/*.patch; do
+        [ -f "$fix" ] || continue
+        patch -d "$tree" -p1 -R -s -f --dry-run <"$fix" >/dev/null 2>&1 && continue
+        patch -d "$tree" -p1 -s -f --no-backup-if-mismatch <"$fix" >&2 \
+            || { echo "$(basename "$fix") does not apply to $tree" >&2; exit 1; }
+    done
+}
+
 existing=$(ls -d "$CACHE"/src/juce-8.* 2>/dev/null | sort -V | tail -n1 || true)
 if [ -n "$existing" ] && [ -f "$existing/CMakeLists.txt" ] && [ "${JUCE_REFRESH:-0}" != 1 ]; then
+    apply_fixes "$existing"
     echo "$existing"
     exit 0
 fi
@@ -64,4 +80,5 @@ if ! ls juce_"${version#*:}".dsc >/dev/null 2>&1; then
 fi
 rm -rf "src/juce-$upstream"
 dpkg-source -x "juce_${version#*:}.dsc" "src/juce-$upstream" >&2
+apply_fixes "$CACHE/src/juce-$upstream"
 echo "$CACHE/src/juce-$upstream"

@@ -152,6 +152,22 @@ void expectHostileStateChunksHandled (juce::AudioPluginInstance& plugin)
 
         EXPECT_EQ (ownParameterValues (plugin), expected) << document.what;
     }
+
+    // JUCE's VST3 wrapper ends the state with its own data, that data's size
+    // and "JUCEPrivateData"; a size beyond the state must not be followed.
+    for (const auto claimed : { (juce::uint64) 1, (juce::uint64) 100, (juce::uint64) 100000, (juce::uint64) 100000000,
+                                (juce::uint64) 1 << 63, ~(juce::uint64) 99 })
+    {
+        plugin.setStateInformation (awayFromDefaults.getData(), (int) awayFromDefaults.getSize());
+
+        juce::MemoryOutputStream componentState;
+        componentState.writeInt64 ((juce::int64) claimed);
+        componentState << "JUCEPrivateData";
+
+        const auto state = hostStateWithComponentState (componentState.getMemoryBlock());
+        plugin.setStateInformation (state.getData(), (int) state.getSize());
+        EXPECT_EQ (ownParameterValues (plugin), before) << "private data of " << claimed << " bytes";
+    }
 }
 
 std::unique_ptr<juce::AudioPluginInstance> restoreIntoNewInstance (juce::AudioPluginInstance& source,

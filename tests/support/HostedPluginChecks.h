@@ -46,7 +46,8 @@ std::unique_ptr<juce::AudioPluginInstance> restoreIntoNewInstance (juce::AudioPl
     hands the plug-in each hostile document as its component state, as a host
     loading a damaged project would, and checks that it changes nothing unless
     it is a parameter tree (which sets DRIVE, the last parameter of the
-    plug-in's own, and every parameter it doesn't name to its default).
+    plug-in's own, and every parameter it doesn't name to its default); then
+    states whose wrapper data claims more bytes than the state holds.
 */
 void expectHostileStateChunksHandled (juce::AudioPluginInstance& plugin);
 } // namespace quorvane::test
