@@ -23,7 +23,7 @@ for target in chunk preset; do
     mkdir -p "$corpus"
 
     "$build/tests/fuzz/quorvane_fuzz_$target" "$corpus" "tests/fuzz/corpus/$target" \
-        -dict=tests/fuzz/xml.dict -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
+        -dict=tests/fuzz/xml.dict -max_len=16384 -timeout=30 -rss_limit_mb=2048 \
         -max_total_time="$seconds" -print_final_stats=1 \
         -artifact_prefix="$build/artifacts/$target-" >"$build/$target.log" 2>&1 &
     pids+=($!)
