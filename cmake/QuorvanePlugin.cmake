@@ -8,8 +8,10 @@
 #
 # The core sources go into the static library <Target>_core, which the plug-in
 # and the tests link; per-product JucePlugin_* macros reach the plug-in target
-# only. AAX_CAPABLE plug-ins build as AAX when an AAX SDK is configured on a
-# platform whose JUCE supports AAX, and as VST3 everywhere else.
+# only. The plug-in links quorvane_juce, without plug-in hosting, and leaves out
+# the code that it never reaches. AAX_CAPABLE plug-ins build as AAX when an
+# AAX SDK is configured on a platform whose JUCE supports AAX, and as VST3
+# everywhere else.
 
 set (QUORVANE_MANUFACTURER_NAME "QUORVANE")
 set (QUORVANE_VST3_INSTALL_DIR "$ENV{HOME}/.vst3" CACHE PATH "Where 'cmake --install' puts the VST3 bundles")
@@ -29,7 +31,7 @@ function (quorvane_add_plugin target)
     add_library (${target}_core STATIC ${ARG_CORE_SOURCES})
     target_include_directories (${target}_core PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
     target_link_libraries (${target}_core
-        PUBLIC quorvane_shell quorvane_juce
+        PUBLIC quorvane_shell quorvane_juce_library
         PRIVATE quorvane_warnings)
     set_target_properties (${target}_core PROPERTIES POSITION_INDEPENDENT_CODE TRUE)
 
@@ -65,12 +67,22 @@ function (quorvane_add_plugin target)
     target_link_libraries (${target} PRIVATE ${target}_core quorvane_juce)
 
     foreach (format IN LISTS formats)
+        set (binary ${target}_${format})
+        set (bundle "$<GENEX_EVAL:$<TARGET_PROPERTY:${binary},JUCE_PLUGIN_ARTEFACT_FILE>>")
+
         if (format STREQUAL "VST3")
             set (destination "${QUORVANE_VST3_INSTALL_DIR}")
         else()
             set (destination "${QUORVANE_AAX_INSTALL_DIR}")
         endif()
-        install (DIRECTORY "$<GENEX_EVAL:$<TARGET_PROPERTY:${target}_${format},JUCE_PLUGIN_ARTEFACT_FILE>>"
-                 DESTINATION "${destination}" USE_SOURCE_PERMISSIONS)
+
+        # JUCE and the project's code keep their symbols hidden, so the linker
+        # may drop all that the plug-in's entry points don't reach, such as the
+        # unused parts of the JUCE modules.
+        if (CMAKE_SYSTEM_NAME STREQUAL "Linux")
+            target_link_options (${binary} PRIVATE "LINKER:--gc-sections")
+        endif()
+
+        install (DIRECTORY "${bundle}" DESTINATION "${destination}" USE_SOURCE_PERMISSIONS)
     endforeach()
 endfunction()
