@@ -9,7 +9,8 @@
 # The core sources go into the static library <Target>_core, which the plug-in
 # and the tests link; per-product JucePlugin_* macros reach the plug-in target
 # only. The plug-in links quorvane_juce, without plug-in hosting, and leaves out
-# the code that it never reaches. AAX_CAPABLE plug-ins build as AAX when an
+# the code that it never reaches; 'cmake --install' installs it stripped, while
+# the build tree keeps the symbols. AAX_CAPABLE plug-ins build as AAX when an
 # AAX SDK is configured on a platform whose JUCE supports AAX, and as VST3
 # everywhere else.
 
@@ -84,5 +85,15 @@ function (quorvane_add_plugin target)
         endif()
 
         install (DIRECTORY "${bundle}" DESTINATION "${destination}" USE_SOURCE_PERMISSIONS)
+
+        # The installed binary goes without its symbol table; the build tree's
+        # keeps it, for debugging.
+        if (CMAKE_STRIP AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+            install (CODE "
+                get_filename_component (bundles \"${bundle}\" DIRECTORY)
+                file (RELATIVE_PATH inside \"\${bundles}\" \"$<TARGET_FILE:${binary}>\")
+                execute_process (COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}${destination}/\${inside}\"
+                                 COMMAND_ERROR_IS_FATAL ANY)")
+        endif()
     endforeach()
 endfunction()
