@@ -379,6 +379,7 @@ TEST_F (MirethEditor, ClosingDropsAPendingPresetDialog)
     // The application-data folder, and with it the preset folder, lies in the
     // home folder.
     const TemporaryHome home;
+    const JuceFileDialogsOnly juceDialogs; // the test drives JUCE's own dialog
     const auto folder = quorvane::getPresetFolder (mireth::productTexts);
     ASSERT_TRUE (folder.isAChildOf (home.get())) << folder.getFullPathName();
 

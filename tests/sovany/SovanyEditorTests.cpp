@@ -382,7 +382,7 @@ TEST_F (SovanyEditor, ANewEditorShowsTheValuesAsTheyAreNow)
 
 TEST_F (SovanyEditor, ClosingWithAPresetDialogOpenDropsItsResult)
 {
-    ASSERT_FALSE (juce::FileChooser::isPlatformDialogAvailable()) << "the test drives JUCE's own dialog";
+    const JuceFileDialogsOnly juceDialogs; // the test drives JUCE's own dialog
 
     struct Case
     {
