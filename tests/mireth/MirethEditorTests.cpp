@@ -428,7 +428,7 @@ TEST_F (MirethEditor, HelpAndDonateOpenMirethsPagesAndHelpBox)
 
 TEST (MirethHostedEditor, OpensAtItsSizeAndClosesRepeatedlyWhileAudioRuns)
 {
-    auto plugin = loadPlugin (MIRETH_PLUGIN_PATH);
+    auto plugin = loadPlugin (bundleToTest (MIRETH_PLUGIN_PATH));
     ASSERT_NE (plugin, nullptr);
     ASSERT_TRUE (plugin->hasEditor());
 

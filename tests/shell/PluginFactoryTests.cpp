@@ -1,4 +1,5 @@
 #include <support/PluginFactoryInfo.h>
+#include <support/PluginHost.h>
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ TEST (PluginFactory, GivesTheMakerAndTheThreeClassesWithTheCodesInTheirIds)
     for (const auto& p : products)
     {
         SCOPED_TRACE (p.name);
-        const auto factory = readPluginFactory (p.bundle);
+        const auto factory = readPluginFactory (bundleToTest (p.bundle));
         ASSERT_TRUE (factory.has_value());
 
         EXPECT_EQ (factory->vendor, QUORVANE_TEST_VENDOR);

@@ -591,7 +591,7 @@ TEST_F (SovanyEditor, DriveKnobIsLookAndFeelV4sOwn)
 //==============================================================================
 TEST (SovanyEditorHost, OpensAt740By320AndSurvivesReopeningWhileAudioRuns)
 {
-    auto plugin = loadPlugin (SOVANY_PLUGIN_PATH);
+    auto plugin = loadPlugin (bundleToTest (SOVANY_PLUGIN_PATH));
     ASSERT_NE (plugin, nullptr);
 
     const auto sizes = openAndCloseEditorWhileProcessing (*plugin, 4);
