@@ -1,11 +1,12 @@
 # Finds JUCE 8 and compiles the JUCE modules once, into two static libraries:
 #
-#   quorvane_juce          what the plug-ins link: no plug-in hosting
+#   quorvane_juce_plugins  what the plug-ins link: no plug-in hosting
 #   quorvane_juce_hosting  what the tests link: the same, with JUCE's VST3 hosting
 #
-# Code linked into both (the shell, the _core libraries, the test support)
-# links quorvane_juce_library, which stands for one of the two: the hosting one
-# when the target being linked has QUORVANE_VST3_HOSTING set, else the other.
+# Targets link quorvane_juce, which stands for one of the two: the hosting one
+# when the target being built has QUORVANE_VST3_HOSTING set, else the other. So
+# the shell and the _core libraries, linked into both, compile once and every
+# binary links one JUCE.
 #
 # JUCE comes from an installed JUCE 8 package when one is found, else from the
 # source tree that scripts/fetch-juce.sh unpacks (QUORVANE_JUCE_DIR).
@@ -103,20 +104,20 @@ endfunction()
 target_link_libraries (quorvane_juce_objects PRIVATE quorvane_juce_config)
 quorvane_juce_target_properties (quorvane_juce_objects)
 
-add_library (quorvane_juce STATIC $<TARGET_OBJECTS:quorvane_juce_objects> "${juce_processors_source}")
-target_link_libraries (quorvane_juce PUBLIC quorvane_juce_config)
-quorvane_juce_target_properties (quorvane_juce)
+add_library (quorvane_juce_plugins STATIC $<TARGET_OBJECTS:quorvane_juce_objects> "${juce_processors_source}")
+target_link_libraries (quorvane_juce_plugins PUBLIC quorvane_juce_config)
+quorvane_juce_target_properties (quorvane_juce_plugins)
 
 add_library (quorvane_juce_hosting STATIC $<TARGET_OBJECTS:quorvane_juce_objects> "${juce_processors_source}")
 target_link_libraries (quorvane_juce_hosting PUBLIC quorvane_juce_config)
 target_compile_definitions (quorvane_juce_hosting PUBLIC JUCE_PLUGINHOST_VST3=1)
 quorvane_juce_target_properties (quorvane_juce_hosting)
 
-# One JUCE library per linked binary: the choice is made by the target being
-# built (for a static library, by itself), never by the libraries it links.
-add_library (quorvane_juce_library INTERFACE)
-target_link_libraries (quorvane_juce_library INTERFACE
-    "$<IF:$<BOOL:$<TARGET_PROPERTY:QUORVANE_VST3_HOSTING>>,quorvane_juce_hosting,quorvane_juce>")
+# The choice is made by the target being built (for a static library, by
+# itself), never by the libraries it links.
+add_library (quorvane_juce INTERFACE)
+target_link_libraries (quorvane_juce INTERFACE
+    "$<IF:$<BOOL:$<TARGET_PROPERTY:QUORVANE_VST3_HOSTING>>,quorvane_juce_hosting,quorvane_juce_plugins>")
 
 # Warnings as errors for the project's own code only.
 add_library (quorvane_warnings INTERFACE)

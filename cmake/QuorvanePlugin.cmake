@@ -8,11 +8,11 @@
 #
 # The core sources go into the static library <Target>_core, which the plug-in
 # and the tests link; per-product JucePlugin_* macros reach the plug-in target
-# only. The plug-in links quorvane_juce, without plug-in hosting, and leaves out
-# the code that it never reaches; 'cmake --install' installs it stripped, while
-# the build tree keeps the symbols. AAX_CAPABLE plug-ins build as AAX when an
-# AAX SDK is configured on a platform whose JUCE supports AAX, and as VST3
-# everywhere else.
+# only. The plug-in links JUCE without plug-in hosting (quorvane_juce_plugins)
+# and leaves out the code that it never reaches; 'cmake --install' installs it
+# stripped, while the build tree keeps the symbols. AAX_CAPABLE plug-ins build
+# as AAX when an AAX SDK is configured on a platform whose JUCE supports AAX,
+# and as VST3 everywhere else.
 
 set (QUORVANE_MANUFACTURER_NAME "QUORVANE")
 set (QUORVANE_VST3_INSTALL_DIR "$ENV{HOME}/.vst3" CACHE PATH "Where 'cmake --install' puts the VST3 bundles")
@@ -32,7 +32,7 @@ function (quorvane_add_plugin target)
     add_library (${target}_core STATIC ${ARG_CORE_SOURCES})
     target_include_directories (${target}_core PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
     target_link_libraries (${target}_core
-        PUBLIC quorvane_shell quorvane_juce_library
+        PUBLIC quorvane_shell quorvane_juce
         PRIVATE quorvane_warnings)
     set_target_properties (${target}_core PROPERTIES POSITION_INDEPENDENT_CODE TRUE)
 
