@@ -8,8 +8,11 @@
 #
 # The core sources go into the static library <Target>_core, which the plug-in
 # and the tests link; per-product JucePlugin_* macros reach the plug-in target
-# only. AAX_CAPABLE plug-ins build as AAX when an AAX SDK is configured on a
-# platform whose JUCE supports AAX, and as VST3 everywhere else.
+# only. The plug-in links JUCE without plug-in hosting (quorvane_juce_plugins)
+# and leaves out the code that it never reaches; 'cmake --install' installs it
+# stripped, while the build tree keeps the symbols. AAX_CAPABLE plug-ins build
+# as AAX when an AAX SDK is configured on a platform whose JUCE supports AAX,
+# and as VST3 everywhere else.
 
 set (QUORVANE_MANUFACTURER_NAME "QUORVANE")
 set (QUORVANE_VST3_INSTALL_DIR "$ENV{HOME}/.vst3" CACHE PATH "Where 'cmake --install' puts the VST3 bundles")
@@ -65,12 +68,32 @@ function (quorvane_add_plugin target)
     target_link_libraries (${target} PRIVATE ${target}_core quorvane_juce)
 
     foreach (format IN LISTS formats)
+        set (binary ${target}_${format})
+        set (bundle "$<GENEX_EVAL:$<TARGET_PROPERTY:${binary},JUCE_PLUGIN_ARTEFACT_FILE>>")
+
         if (format STREQUAL "VST3")
             set (destination "${QUORVANE_VST3_INSTALL_DIR}")
         else()
             set (destination "${QUORVANE_AAX_INSTALL_DIR}")
         endif()
-        install (DIRECTORY "$<GENEX_EVAL:$<TARGET_PROPERTY:${target}_${format},JUCE_PLUGIN_ARTEFACT_FILE>>"
-                 DESTINATION "${destination}" USE_SOURCE_PERMISSIONS)
+
+        # JUCE and the project's code keep their symbols hidden, so the linker
+        # may drop all that the plug-in's entry points don't reach, such as the
+        # unused parts of the JUCE modules.
+        if (CMAKE_SYSTEM_NAME STREQUAL "Linux")
+            target_link_options (${binary} PRIVATE "LINKER:--gc-sections")
+        endif()
+
+        install (DIRECTORY "${bundle}" DESTINATION "${destination}" USE_SOURCE_PERMISSIONS)
+
+        # The installed binary goes without its symbol table; the build tree's
+        # keeps it, for debugging.
+        if (CMAKE_STRIP AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+            install (CODE "
+                get_filename_component (bundles \"${bundle}\" DIRECTORY)
+                file (RELATIVE_PATH inside \"\${bundles}\" \"$<TARGET_FILE:${binary}>\")
+                execute_process (COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}${destination}/\${inside}\"
+                                 COMMAND_ERROR_IS_FATAL ANY)")
+        endif()
     endforeach()
 endfunction()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds the plug-ins and the tests, and runs the
 # whole test suite (the GUI and host tests on a virtual X display of its own),
-# then the two fuzz targets for QUORVANE_FUZZ_SECONDS each (default 120).
+# then the two fuzz targets for QUORVANE_FUZZ_SECONDS each (default 120; 0
+# leaves them out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,4 +20,6 @@ trap 'rm -rf "$test_home"' EXIT
         ctest --output-on-failure --parallel "$(nproc)" "$@"
 )
 
-./scripts/fuzz.sh "${QUORVANE_FUZZ_SECONDS:-120}"
+if [ "${QUORVANE_FUZZ_SECONDS:-120}" != 0 ]; then
+    ./scripts/fuzz.sh "${QUORVANE_FUZZ_SECONDS:-120}"
+fi

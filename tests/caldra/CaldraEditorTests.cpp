@@ -471,6 +471,7 @@ TEST_F (CaldraEditor, PresetDialogResultsReachTheTreeOnlyWhileTheEditorLives)
 {
     // The preset folder goes below an empty home, not the user's own.
     const TemporaryHome home;
+    const JuceFileDialogsOnly juceDialogs; // the test drives JUCE's own dialog
     const auto folder = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
                             .getChildFile ("quorvane/Caldra/user presets");
     ASSERT_TRUE (folder.isAChildOf (home.get()));

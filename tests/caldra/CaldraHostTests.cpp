@@ -12,7 +12,7 @@ using namespace quorvane::test;
 
 namespace
 {
-const juce::String bundle (CALDRA_PLUGIN_PATH);
+const auto bundle = bundleToTest (CALDRA_PLUGIN_PATH);
 
 // The colour on the virtual display at a screen point, as 0xRRGGBB.
 juce::uint32 displayPixel (juce::Point<int> screenPoint)

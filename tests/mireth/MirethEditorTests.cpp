@@ -379,6 +379,7 @@ TEST_F (MirethEditor, ClosingDropsAPendingPresetDialog)
     // The application-data folder, and with it the preset folder, lies in the
     // home folder.
     const TemporaryHome home;
+    const JuceFileDialogsOnly juceDialogs; // the test drives JUCE's own dialog
     const auto folder = quorvane::getPresetFolder (mireth::productTexts);
     ASSERT_TRUE (folder.isAChildOf (home.get())) << folder.getFullPathName();
 
@@ -427,7 +428,7 @@ TEST_F (MirethEditor, HelpAndDonateOpenMirethsPagesAndHelpBox)
 
 TEST (MirethHostedEditor, OpensAtItsSizeAndClosesRepeatedlyWhileAudioRuns)
 {
-    auto plugin = loadPlugin (MIRETH_PLUGIN_PATH);
+    auto plugin = loadPlugin (bundleToTest (MIRETH_PLUGIN_PATH));
     ASSERT_NE (plugin, nullptr);
     ASSERT_TRUE (plugin->hasEditor());
 

@@ -8,7 +8,7 @@ using namespace quorvane::test;
 
 namespace
 {
-const juce::String bundle (MIRETH_PLUGIN_PATH);
+const auto bundle = bundleToTest (MIRETH_PLUGIN_PATH);
 
 const juce::StringArray parameterNames { "Bypass Generale", "HF Frequenza", "HF Guadagno", "MF Frequenza",
                                          "MF Guadagno", "MF HiQ Mode", "LF Frequenza", "LF Guadagno",

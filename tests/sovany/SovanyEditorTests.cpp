@@ -382,7 +382,7 @@ TEST_F (SovanyEditor, ANewEditorShowsTheValuesAsTheyAreNow)
 
 TEST_F (SovanyEditor, ClosingWithAPresetDialogOpenDropsItsResult)
 {
-    ASSERT_FALSE (juce::FileChooser::isPlatformDialogAvailable()) << "the test drives JUCE's own dialog";
+    const JuceFileDialogsOnly juceDialogs; // the test drives JUCE's own dialog
 
     struct Case
     {
@@ -591,7 +591,7 @@ TEST_F (SovanyEditor, DriveKnobIsLookAndFeelV4sOwn)
 //==============================================================================
 TEST (SovanyEditorHost, OpensAt740By320AndSurvivesReopeningWhileAudioRuns)
 {
-    auto plugin = loadPlugin (SOVANY_PLUGIN_PATH);
+    auto plugin = loadPlugin (bundleToTest (SOVANY_PLUGIN_PATH));
     ASSERT_NE (plugin, nullptr);
 
     const auto sizes = openAndCloseEditorWhileProcessing (*plugin, 4);

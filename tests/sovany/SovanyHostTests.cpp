@@ -8,7 +8,7 @@ using namespace quorvane::test;
 
 namespace
 {
-const juce::String bundle (SOVANY_PLUGIN_PATH);
+const auto bundle = bundleToTest (SOVANY_PLUGIN_PATH);
 } // namespace
 
 TEST (SovanyHost, DescribesItselfAsTheIdentityTableSays)

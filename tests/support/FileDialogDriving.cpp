@@ -8,6 +8,16 @@
 
 namespace quorvane::test
 {
+// JUCE asks `which` for zenity and kdialog; this one, first on the PATH, finds
+// neither.
+JuceFileDialogsOnly::JuceFileDialogsOnly() : path ("PATH", pathStartingWith (programs.get()))
+{
+    writeScript (programs / "which", "exit 1\n");
+
+    if (juce::FileChooser::isPlatformDialogAvailable())
+        ADD_FAILURE() << "JUCE chose the desktop's file dialogs before the test could hide them";
+}
+
 juce::FileChooserDialogBox* findFileDialog()
 {
     return findOnScreen<juce::FileChooserDialogBox>();

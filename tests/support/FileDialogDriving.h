@@ -1,9 +1,28 @@
 #pragma once
 
+#include "TestEnvironment.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace quorvane::test
 {
+/** While it lives, JUCE finds none of the desktop's dialog programs (zenity,
+    kdialog) and shows its own file dialog, whatever the machine has installed.
+    JUCE looks for them once per process, at its first file dialog, so this has
+    to be in place by then; a test failure says when it came too late.
+*/
+class JuceFileDialogsOnly
+{
+public:
+    JuceFileDialogsOnly();
+
+private:
+    TemporaryFolder programs;
+    ScopedEnvironmentVariable path;
+
+    JUCE_DECLARE_NON_COPYABLE (JuceFileDialogsOnly)
+};
+
 /** JUCE's own file chooser dialog on the desktop, or null. */
 juce::FileChooserDialogBox* findFileDialog();
 

@@ -10,6 +10,16 @@ bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
 
 namespace quorvane::test
 {
+juce::String bundleToTest (const juce::String& builtBundle)
+{
+    const auto folder = juce::SystemStats::getEnvironmentVariable ("QUORVANE_TEST_BUNDLES", {});
+
+    if (folder.isEmpty())
+        return builtBundle;
+
+    return juce::File (folder).getChildFile (juce::File (builtBundle).getFileName()).getFullPathName();
+}
+
 juce::PluginDescription describePlugin (const juce::String& bundlePath)
 {
     juce::VST3PluginFormat format;

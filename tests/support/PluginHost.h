@@ -4,6 +4,12 @@
 
 namespace quorvane::test
 {
+/** The bundle that the hosted tests load: the build's, or, when the
+    environment's QUORVANE_TEST_BUNDLES names a folder (such as ~/.vst3, where
+    the bundles are installed), the bundle of the same name in that folder.
+*/
+juce::String bundleToTest (const juce::String& builtBundle);
+
 /** Loads a built plug-in bundle through JUCE's own VST3 hosting, as a host
     would: the description from the bundle's factory, then an instance.
     Returns null (and records a test failure) when the bundle doesn't load.

@@ -31,6 +31,16 @@ void addWindowManagerAtoms()
 
     XSync (display, False);
 }
+
+// JUCE sets an X error handler in its own applications only, so the tests would
+// run with Xlib's default one, which ends the process. On the shared virtual
+// display another test's window can go between JUCE asking which window has the
+// focus and asking for that window's parents. JUCE's own handler ignores such
+// an error, and so does this one.
+int ignoreXError (::Display*, XErrorEvent*)
+{
+    return 0;
+}
 } // namespace
 
 // Every test runs on JUCE's message thread, as a host's editor and state
@@ -38,6 +48,7 @@ void addWindowManagerAtoms()
 int main (int argc, char** argv)
 {
     testing::InitGoogleTest (&argc, argv);
+    XSetErrorHandler (ignoreXError);
     addWindowManagerAtoms();
     juce::ScopedJuceInitialiser_GUI juce;
     return RUN_ALL_TESTS();
