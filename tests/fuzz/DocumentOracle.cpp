@@ -3,6 +3,7 @@
 #include <CaldraAudioProcessor.h>
 #include <MirethAudioProcessor.h>
 #include <SovanyAudioProcessor.h>
+#include <support/AwayFromDefaults.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,15 +38,10 @@ namespace
     // One processor held at a set of values away from the defaults.
     struct Start
     {
-        Start (std::unique_ptr<ShellAudioProcessor> p, float offset) : processor (std::move (p))
+        Start (std::unique_ptr<ShellAudioProcessor> p, float spread) : processor (std::move (p))
         {
             const auto& parameters = processor->getParameters();
-
-            for (int i = 0; i < parameters.size(); ++i)
-            {
-                const auto shift = offset * (float) i / (float) parameters.size();
-                parameters[i]->setValueNotifyingHost (parameters[i]->getDefaultValue() < 0.5f ? 1.0f - shift : shift);
-            }
+            test::setAwayFromDefaults (parameters, parameters.size(), spread);
 
             // Restarting from the state gives back the same state, so it is
             // also what an input that changes nothing leaves.

@@ -1,6 +1,7 @@
 #include "Products.h"
 
 #include <shell/Presets.h>
+#include <support/AwayFromDefaults.h>
 #include <support/HostileDocuments.h>
 #include <support/TestEnvironment.h>
 
@@ -21,14 +22,10 @@ juce::MemoryBlock chunkOf (juce::AudioProcessor& processor)
 void setAwayFromDefaults (juce::AudioProcessor& processor)
 {
     const auto& parameters = processor.getParameters();
+    quorvane::test::setAwayFromDefaults (parameters, parameters.size(), 0.2f);
 
-    for (int i = 0; i < parameters.size(); ++i)
-    {
-        auto* parameter = parameters[i];
-        const auto offset = 0.2f * (float) i / (float) parameters.size();
-        parameter->setValueNotifyingHost (parameter->getDefaultValue() < 0.5f ? 1.0f - offset : offset);
+    for (auto* parameter : parameters)
         ASSERT_NE (parameter->getValue(), parameter->getDefaultValue()) << parameter->getName (100);
-    }
 }
 
 void expectOutcome (quorvane::ShellAudioProcessor& processor, const juce::MemoryBlock& before,

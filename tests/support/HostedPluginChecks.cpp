@@ -1,6 +1,7 @@
 #include "HostedPluginChecks.h"
 
 #include "AudioMeasurement.h"
+#include "AwayFromDefaults.h"
 #include "HostileDocuments.h"
 #include "PluginHost.h"
 #include "SignalChecks.h"
@@ -120,11 +121,9 @@ void expectHostileStateChunksHandled (juce::AudioPluginInstance& plugin)
     std::vector<float> defaults;
 
     for (int i = 0; i < numOwn; ++i)
-    {
         defaults.push_back (parameters[i]->getDefaultValue());
-        const auto offset = 0.2f * (float) i / (float) numOwn;
-        parameters[i]->setValueNotifyingHost (defaults.back() < 0.5f ? 1.0f - offset : offset);
-    }
+
+    setAwayFromDefaults (parameters, numOwn, 0.2f);
 
     // Restored once, so that the values are those the plug-in keeps (its steps).
     juce::MemoryBlock awayFromDefaults;
