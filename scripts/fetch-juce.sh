@@ -32,23 +32,37 @@ mirror_uri() {
     return 1
 }
 
-# Each fix is applied once; one that neither applies nor is in place stops
-# the build, so that a new JUCE gets looked at.
-apply_fixes() {
-    local tree="$1" fix
+# Unpacks the downloaded source package into a fresh tree, with Debian's
+# patches and then the fixes, and records which fixes the tree has. A fix that
+# does not apply stops the build, so that a new JUCE gets looked at.
+fixes_id() { cat "$PATCHES"/*.patch 2>/dev/null | sha256sum | cut -d' ' -f1; }
+
+unpack() {
+    local dsc="$1" tree="$2" fix
+    rm -rf "$tree"
+    dpkg-source -x "$dsc" "$tree" >&2
     for fix in "$PATCHES"/*.patch; do
         [ -f "$fix" ] || continue
-        patch -d "$tree" -p1 -R -s -f --dry-run <"$fix" >/dev/null 2>&1 && continue
         patch -d "$tree" -p1 -s -f --no-backup-if-mismatch <"$fix" >&2 \
             || { echo "$(basename "$fix") does not apply to $tree" >&2; exit 1; }
     done
+    fixes_id >"$tree/.quorvane-fixes"
 }
 
 existing=$(ls -d "$CACHE"/src/juce-8.* 2>/dev/null | sort -V | tail -n1 || true)
 if [ -n "$existing" ] && [ -f "$existing/CMakeLists.txt" ] && [ "${JUCE_REFRESH:-0}" != 1 ]; then
-    apply_fixes "$existing"
-    echo "$existing"
-    exit 0
+    if [ "$(cat "$existing/.quorvane-fixes" 2>/dev/null)" = "$(fixes_id)" ]; then
+        echo "$existing"
+        exit 0
+    fi
+
+    # A tree unpacked with other fixes is unpacked again from the download.
+    dsc=$(ls "$CACHE"/juce_8.*.dsc 2>/dev/null | sort -V | tail -n1 || true)
+    if [ -n "$dsc" ]; then
+        unpack "$dsc" "$existing"
+        echo "$existing"
+        exit 0
+    fi
 fi
 
 uri=$(mirror_uri) || { echo "no Debian mirror found in the apt sources" >&2; exit 1; }
@@ -78,7 +92,5 @@ upstream="${version%%-*}"; upstream="${upstream#*:}"
 if ! ls juce_"${version#*:}".dsc >/dev/null 2>&1; then
     apt-get "${APT_OPTS[@]}" -qq source --download-only "juce=$version" >&2
 fi
-rm -rf "src/juce-$upstream"
-dpkg-source -x "juce_${version#*:}.dsc" "src/juce-$upstream" >&2
-apply_fixes "$CACHE/src/juce-$upstream"
+unpack "juce_${version#*:}.dsc" "$CACHE/src/juce-$upstream"
 echo "$CACHE/src/juce-$upstream"

@@ -111,6 +111,84 @@ namespace
 
         return values;
     }
+    // A tree as JUCE's binary ValueTree format writes it, by hand: its type,
+    // how many properties, none written, and how many children.
+    void writeTreeHead (juce::MemoryOutputStream& out, const char* type, int numProperties, int numChildren)
+    {
+        out.writeString (type);
+        out.writeCompressedInt (numProperties);
+        out.writeCompressedInt (numChildren);
+    }
+
+    // JUCE's VST3 wrapper ends the state with its own data (the host's
+    // bypass), that data's size and "JUCEPrivateData". As the wrapper writes
+    // it, it restores the host's bypass; a size beyond the state, or anything
+    // else in its place, must change nothing.
+    void expectDamagedWrapperDataIgnored (juce::AudioPluginInstance& plugin, const std::vector<float>& before)
+    {
+        auto* hostBypass = plugin.getParameters().getLast();
+        hostBypass->setValueNotifyingHost (1.0f);
+        juce::MemoryBlock bypassed;
+        plugin.getStateInformation (bypassed);
+        hostBypass->setValueNotifyingHost (0.0f);
+        plugin.setStateInformation (bypassed.getData(), (int) bypassed.getSize());
+        EXPECT_EQ (hostBypass->getValue(), 1.0f) << "the host's bypass, from the wrapper's own data";
+        hostBypass->setValueNotifyingHost (0.0f);
+
+        struct WrapperData
+        {
+            std::string what;
+            juce::MemoryBlock data;
+            std::optional<juce::uint64> claimedSize;
+        };
+
+        std::vector<WrapperData> cases;
+
+        for (const auto claimed : { (juce::uint64) 1, (juce::uint64) 100, (juce::uint64) 100000, (juce::uint64) 100000000,
+                                    (juce::uint64) 1 << 63, ~(juce::uint64) 99 })
+            cases.push_back ({ "a size of " + std::to_string (claimed) + " bytes, with none there", {}, claimed });
+
+        {
+            juce::MemoryOutputStream nested;
+
+            for (int i = 0; i < 300000; ++i)
+                writeTreeHead (nested, "a", 0, 1);
+
+            cases.push_back ({ "300000 nested trees", nested.getMemoryBlock(), {} });
+        }
+
+        for (const auto& [numProperties, numChildren] : { std::pair { 0x7fffffff, 0 }, std::pair { 0, 0x7fffffff } })
+        {
+            juce::MemoryOutputStream counts;
+            writeTreeHead (counts, "JUCEPrivateData", numProperties, numChildren);
+            cases.push_back ({ "a tree claiming " + std::to_string (numProperties) + " properties and "
+                                   + std::to_string (numChildren) + " children",
+                               counts.getMemoryBlock(), {} });
+        }
+
+        {
+            juce::ValueTree more ("JUCEPrivateData");
+            more.setProperty ("Bypass", true, nullptr);
+            more.setProperty ("More", 1, nullptr);
+            juce::MemoryOutputStream out;
+            more.writeToStream (out);
+            cases.push_back ({ "the bypass on, and one more property", out.getMemoryBlock(), {} });
+        }
+
+        for (const auto& c : cases)
+        {
+            juce::MemoryOutputStream componentState;
+            componentState.writeInt64 (0);
+            componentState << c.data;
+            componentState.writeInt64 ((juce::int64) c.claimedSize.value_or (c.data.getSize()));
+            componentState << "JUCEPrivateData";
+
+            const auto state = hostStateWithComponentState (componentState.getMemoryBlock());
+            plugin.setStateInformation (state.getData(), (int) state.getSize());
+            EXPECT_EQ (ownParameterValues (plugin), before) << c.what;
+            EXPECT_EQ (hostBypass->getValue(), 0.0f) << c.what;
+        }
+    }
 } // namespace
 
 void expectHostileStateChunksHandled (juce::AudioPluginInstance& plugin)
@@ -152,21 +230,8 @@ void expectHostileStateChunksHandled (juce::AudioPluginInstance& plugin)
         EXPECT_EQ (ownParameterValues (plugin), expected) << document.what;
     }
 
-    // JUCE's VST3 wrapper ends the state with its own data, that data's size
-    // and "JUCEPrivateData"; a size beyond the state must not be followed.
-    for (const auto claimed : { (juce::uint64) 1, (juce::uint64) 100, (juce::uint64) 100000, (juce::uint64) 100000000,
-                                (juce::uint64) 1 << 63, ~(juce::uint64) 99 })
-    {
-        plugin.setStateInformation (awayFromDefaults.getData(), (int) awayFromDefaults.getSize());
-
-        juce::MemoryOutputStream componentState;
-        componentState.writeInt64 ((juce::int64) claimed);
-        componentState << "JUCEPrivateData";
-
-        const auto state = hostStateWithComponentState (componentState.getMemoryBlock());
-        plugin.setStateInformation (state.getData(), (int) state.getSize());
-        EXPECT_EQ (ownParameterValues (plugin), before) << "private data of " << claimed << " bytes";
-    }
+    plugin.setStateInformation (awayFromDefaults.getData(), (int) awayFromDefaults.getSize());
+    expectDamagedWrapperDataIgnored (plugin, before);
 }
 
 std::unique_ptr<juce::AudioPluginInstance> restoreIntoNewInstance (juce::AudioPluginInstance& source,

@@ -47,7 +47,8 @@ std::unique_ptr<juce::AudioPluginInstance> restoreIntoNewInstance (juce::AudioPl
     loading a damaged project would, and checks that it changes nothing unless
     it is a parameter tree (which sets DRIVE, the last parameter of the
     plug-in's own, and every parameter it doesn't name to its default); then
-    states whose wrapper data claims more bytes than the state holds.
+    states whose wrapper data (the host's bypass, at the end) is damaged: a
+    size beyond the state, nesting or counts that JUCE's reader would follow.
 */
 void expectHostileStateChunksHandled (juce::AudioPluginInstance& plugin);
 } // namespace quorvane::test
