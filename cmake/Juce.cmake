@@ -93,25 +93,14 @@ if (NOT juce_processors_source)
     message (FATAL_ERROR "juce_audio_processors.cpp is not among the JUCE module sources")
 endif()
 
-function (quorvane_juce_target_properties target)
-    set_target_properties (${target} PROPERTIES
-        POSITION_INDEPENDENT_CODE TRUE
-        VISIBILITY_INLINES_HIDDEN TRUE
-        C_VISIBILITY_PRESET hidden
-        CXX_VISIBILITY_PRESET hidden)
-endfunction()
-
 target_link_libraries (quorvane_juce_objects PRIVATE quorvane_juce_config)
-quorvane_juce_target_properties (quorvane_juce_objects)
 
 add_library (quorvane_juce_plugins STATIC $<TARGET_OBJECTS:quorvane_juce_objects> "${juce_processors_source}")
 target_link_libraries (quorvane_juce_plugins PUBLIC quorvane_juce_config)
-quorvane_juce_target_properties (quorvane_juce_plugins)
 
 add_library (quorvane_juce_hosting STATIC $<TARGET_OBJECTS:quorvane_juce_objects> "${juce_processors_source}")
 target_link_libraries (quorvane_juce_hosting PUBLIC quorvane_juce_config)
 target_compile_definitions (quorvane_juce_hosting PUBLIC JUCE_PLUGINHOST_VST3=1)
-quorvane_juce_target_properties (quorvane_juce_hosting)
 
 # The choice is made by the target being built (for a static library, by
 # itself), never by the libraries it links.

@@ -34,7 +34,6 @@ function (quorvane_add_plugin target)
     target_link_libraries (${target}_core
         PUBLIC quorvane_shell quorvane_juce
         PRIVATE quorvane_warnings)
-    set_target_properties (${target}_core PROPERTIES POSITION_INDEPENDENT_CODE TRUE)
 
     if (ARG_AAX_CAPABLE AND quorvane_aax_available)
         set (formats AAX)
